@@ -1,0 +1,385 @@
+// Start-up, the main loop and everything it does once per frame.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "app/app.h"
+#include "harness/harness.h"
+
+int screen_state = STATE_STARTUP;
+int previous_state = STATE_STARTUP;
+int screen_w = 1920, screen_h = 1080, screen_cx = 960, screen_cy = 540, xoff1920 = 0, xoff1440 = 480;
+int frame_counter = 0;
+int fade_level = 0, fade_mode = 0, fade_target = 0, fade_param = 0, fade_param2 = 0;
+int quit_flag = 0;
+int paused = -1;
+int app_suspended = 0;
+float dim = 1.0f;
+int mouse_x = 0, mouse_y = 0, mouse_prev_x = 0, mouse_prev_y = 0, mouse_moved = 0;
+int mouse_hit1 = 0, mouse_hit2 = 0, mouse_down1 = 0, mouse_down2 = 0, mouse_down1_frames = 0, mouse_down2_frames = 0;
+int key_enter = 0, key_esc = 0, key_space = 0, esc_cooldown = 0, input_enabled = 0;
+Image cursor_image;
+int frame_timer = 0, stat_timer = 0, level_timer = 0;
+int stat_frames = 0, stat_seconds = 0, stat_last_tick = 0;
+std::array<int, 11> stat_history{};
+int fps = 0;
+std::string language = "EN";
+int current_player = -1;
+int current_level = 0;
+int developer_mode = 0;
+
+AppLinks app_links;
+
+Image pause_panel;
+
+namespace {
+std::vector<ScreenEntry> g_screens;
+int g_lock_fd = -1;
+}  // namespace
+
+void register_screen(int state, void (*inst)(int), void (*show)()) {
+    for (auto& s : g_screens)
+        if (s.state == state) {
+            s.inst = inst;
+            s.show = show;
+            return;
+        }
+    g_screens.push_back(ScreenEntry{state, inst, show});
+}
+
+const ScreenEntry* find_screen(int state) {
+    for (const auto& s : g_screens)
+        if (s.state == state) return &s;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The single-instance guard: an exclusive lock on a file named after the guard and the per-user
+// folder, so two copies sharing a folder never run at once while copies with their own folders
+// (parallel tests) do not block each other. The lock dies with the process.
+
+bool singleinstance(const std::string& name) {
+    std::string dir;
+    if (const char* rt = std::getenv("XDG_RUNTIME_DIR"); rt && *rt && FileType(rt) == 2) dir = rt;
+    else dir = "/tmp";
+    // The folder the game will use, spelled the way makepath spells it.
+    std::string key = user_dir_override;
+    if (key.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        key = (xdg && *xdg) ? xdg : (home ? std::string(home) + "/.local/share" : std::string("."));
+    }
+    key = ResolvePath(key);
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    std::string path = dir + "/" + name + "-" + std::to_string(::getuid()) + "-" + hex + ".lock";
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true;   // no place for a lock: better to run than to refuse
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    g_lock_fd = fd;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void reset_frame_globals() {
+    screen_state = previous_state = STATE_STARTUP;
+    frame_counter = 0;
+    fade_level = fade_mode = fade_target = fade_param = fade_param2 = 0;
+    quit_flag = 0;
+    paused = -1;
+    app_suspended = 0;
+    dim = 1.0f;
+    mouse_x = mouse_y = mouse_prev_x = mouse_prev_y = mouse_moved = 0;
+    mouse_hit1 = mouse_hit2 = mouse_down1 = mouse_down2 = mouse_down1_frames = mouse_down2_frames = 0;
+    key_enter = key_esc = key_space = esc_cooldown = input_enabled = 0;
+    stat_frames = stat_seconds = stat_last_tick = 0;
+    stat_history.fill(0);
+    fps = 0;
+    language = "EN";
+    current_player = -1;
+    current_level = 0;
+}
+
+void loadall() {
+    if (firstrun == 1) savesettings(0);
+    loadsettings();
+    if (app_links.loadplayers) app_links.loadplayers(firstrun == 1 ? 9999 : 0);
+}
+
+void instmain() {
+    paused = -1;
+    frame_counter = 0;
+    input_enabled = 0;
+    SeedRnd(MilliSecs());
+    stat_last_tick = TimerTicks(stat_timer);
+    fade_level = 0;
+    esc_cooldown = 0;
+    mouse_moved = 0;
+    screen_state = STATE_STARTUP;
+    AutoMidHandle(true);
+    if (app_links.loadmaingraphics) app_links.loadmaingraphics();
+    // The frame's own pictures, whoever else loads pictures: the pointer (tip at the top-left
+    // corner) and the pause panel.
+    if (!cursor_image) {
+        cursor_image = LoadImage("data\\UI\\cursor.png");
+        SetImageHandle(cursor_image, 0, 0);
+    }
+    if (!pause_panel) pause_panel = LoadImage("data\\ui\\popupsmall2.png");
+    if (const ScreenEntry* intro = find_screen(STATE_INTRO); intro && intro->inst) intro->inst(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void readinput() {
+    // 1.
+    mouse_hit1 = mouse_hit2 = mouse_down1 = mouse_down2 = 0;
+    key_enter = key_esc = key_space = 0;
+    mouse_moved = 0;
+    // 2.
+    if (mouse_prev_x != mouse_x || mouse_prev_y != mouse_y) mouse_moved = 1;
+    // 3.
+    if (input_enabled == 1) {
+        mouse_prev_x = mouse_x;
+        mouse_prev_y = mouse_y;
+        mouse_x = scale_x > 0 ? static_cast<int>(MouseXf() / scale_x) : MouseX();
+        mouse_y = scale_y > 0 ? static_cast<int>(MouseYf() / scale_y) : MouseY();
+        mouse_hit1 = MouseHit(1) > 0 ? 1 : 0;
+        mouse_hit2 = MouseHit(2) > 0 ? 1 : 0;
+        mouse_down1 = MouseDown(1);
+        mouse_down2 = MouseDown(2);
+        mouse_down1_frames = mouse_down1 ? mouse_down1_frames + 1 : 0;
+        mouse_down2_frames = mouse_down2 ? mouse_down2_frames + 1 : 0;
+    }
+    // 4.
+    key_enter = KeyDown(KEY_ENTER);
+    if (esc_cooldown > 0) --esc_cooldown;
+    key_esc = KeyDown(KEY_ESCAPE);
+    if (key_esc == 1 && esc_cooldown == 0) esc_cooldown = 30;
+    key_space = KeyDown(KEY_SPACE);
+    // 5.
+    if (KeyDown(KEY_F7) && app_links.reloadtexts) app_links.reloadtexts();
+    // Developer mode: held F12 on the intro or loading screen turns it on; then D, E, F load the
+    // texts of a language and F8, F9 switch the display.
+    if ((screen_state == STATE_INTRO || screen_state == STATE_LOADING) && KeyDown(KEY_F12)) developer_mode = 1;
+    if (developer_mode == 1) {
+        if (app_links.setlanguage) {
+            if (KeyHit(KEY_D)) app_links.setlanguage("DE");
+            if (KeyHit(KEY_E)) app_links.setlanguage("EN");
+            if (KeyHit(KEY_F)) app_links.setlanguage("FR");
+        }
+        if (KeyHit(KEY_F8)) togglescreensize(display_mode, fullscreen == 1 ? 0 : 1);
+        if (KeyHit(KEY_F9)) {
+            int next = display_mode + 1;
+            if (next > 5) next = best_mode;
+            togglescreensize(next, 1);
+        }
+    }
+    // 6.
+    if (AppTerminate()) {
+        if (app_links.openpopup) {
+            app_links.openpopup(99);
+        } else {
+            // Without the quit popup the close button quits at once, after saving as the popup would.
+            if (screen_state > 0 && current_player >= 0 && app_links.saveplayer) app_links.saveplayer(current_player);
+            savesettings(0);
+            quit_flag = 1;
+        }
+    }
+    // 7.
+    while (PeekEvent()) {
+        int id = PollEvent();
+        if (id == EVENT_SUSPEND) app_suspended = 1;
+        else if (id == EVENT_RESUME) app_suspended = 0;
+    }
+    // 8.
+    if (app_suspended == 1 && paused == -1) {
+        app_suspended = 2;
+        paused = 1;
+        if (current_player >= 0 && (screen_state == STATE_GAME || screen_state <= 0) && app_links.saveplayer)
+            app_links.saveplayer(current_player);
+        savesettings(0);
+        MinimiseWindow();
+        if (app_links.pause_loops) app_links.pause_loops();
+    }
+}
+
+void doall() {
+    // 1.
+    screen_cx = screen_w / 2;
+    screen_cy = screen_h / 2;
+    xoff1920 = static_cast<int>((screen_w - 1920) * 0.5);
+    xoff1440 = screen_w - 1440;
+    if (screen_state == STATE_GAME && app_links.level_type && app_links.level_type(current_level) == 1)
+        xoff1440 = static_cast<int>(xoff1440 * 0.5 + 5);
+    if (app_links.begin_frame) app_links.begin_frame();
+    // 2.
+    SetViewport(0, 0, screen_w, screen_h);
+    // 3., 4., 5.
+    stattime();
+    frame_counter += 1;
+    updatefade();
+    // 6.
+    if (const ScreenEntry* s = find_screen(screen_state); s && s->show) s->show();
+    // 7.
+    if (frame_counter > 30 && app_links.updatemusic) app_links.updatemusic();
+    // 8.
+    if (app_links.drawhints) app_links.drawhints();
+    // 9.
+    pauseoverlay();
+    // 10.
+    drawpointer();
+}
+
+void pauseoverlay() {
+    if (!(app_suspended == 0 && paused == 1 && screen_state != STATE_LOADING && screen_state != STATE_INTRO)) return;
+    dim = 0.5f;
+    SetScale(1, 1);
+    SetRotation(0);
+    SetAlpha(1);
+    if (pause_panel) DrawImage(pause_panel, static_cast<float>(screen_cx), static_cast<float>(screen_cy));
+    if (app_links.draw_pause_texts) app_links.draw_pause_texts();
+    if (mouse_hit1 == 1) paused = -1;
+}
+
+void drawpointer() {
+    if (!cursor_image) return;
+    SetAlpha(1);
+    if (screen_state == STATE_MENU && previous_state == STATE_LOADING && frame_counter < 20) {
+        // Fading the pointer in at the bottom of the screen right after the loading screen.
+        SetAlpha(static_cast<float>(frame_counter * 0.05));
+        mouse_x = screen_cx;
+        mouse_y = screen_h - 100;
+        MoveMouse(static_cast<int>(mouse_x * scale_x), static_cast<int>(mouse_y * scale_y));
+    }
+    if (cursor_mode == 1 && screen_state != STATE_LOADING && screen_state != STATE_INTRO) {
+        SetScale(1, 1);
+        SetRotation(0);
+        DrawImage(cursor_image, static_cast<float>(mouse_x), static_cast<float>(mouse_y));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void startfade(int target, int param, int param2) {
+    fade_target = target;
+    fade_param = param;
+    fade_param2 = param2;
+    fade_mode = 2;
+    fade_level = 256;
+    mouse_hit1 = 0;
+    FlushKeys();
+}
+
+void fadein() {
+    fade_level = 0;
+    fade_mode = 1;
+}
+
+void updatefade() {
+    if (fade_mode == 2) {
+        if (fade_level > -32) {
+            fade_level -= 32;
+            if (fade_level == -32) {
+                if (fade_target == FADE_QUIT) {
+                    quit_flag = 1;
+                } else if (const ScreenEntry* s = find_screen(fade_target); s && s->inst) {
+                    s->inst(fade_param);
+                }
+            }
+        }
+    } else if (fade_level < 255) {
+        fade_level += 32;
+    }
+    SetColor(fade_level, fade_level, fade_level);
+}
+
+void stattime() {
+    ++stat_frames;
+    int tick = TimerTicks(stat_timer);
+    if (tick != stat_last_tick) {
+        stat_last_tick = tick;
+        ++stat_seconds;
+        for (int i = 10; i >= 2; --i) stat_history[i] = stat_history[i - 1];
+        stat_history[1] = stat_frames;
+        fps = static_cast<int>((stat_history[1] + stat_history[2] + stat_history[3] + stat_history[4] + stat_history[5]) * 0.2);
+        stat_frames = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int root(int argc, char** argv) {
+    HarnessOptions opt;
+    int parsed = harness_parse_command_line(argc, argv, opt);
+    if (parsed >= 0) return parsed;   // --help, --version or a bad command line
+
+    try {
+        PlatformConfig pc;
+        pc.backend = opt.headless ? BackendKind::Headless : BackendKind::Gl;
+        pc.data_dir = opt.data_dir;
+        pc.seeded = opt.seeded;
+        pc.seed = opt.seed;
+        user_dir_override = opt.user_dir;
+        fullscreen_override = opt.fullscreen_override;
+        developer_mode = opt.developer ? 1 : 0;
+        // The layer starts without a window (the display opens in instgraphic).
+        platform_init(pc, argv[0]);
+        // 1., 2.
+        AppTitle("Vellumoor");
+        if (!singleinstance("VLM")) {
+            platform_shutdown();
+            return 0;
+        }
+        if (!harness_load_script(opt)) {
+            platform_shutdown();
+            return 2;
+        }
+        // 3.
+        reset_frame_globals();
+        frame_timer = CreateTimer(50);
+        stat_timer = CreateTimer(1);
+        level_timer = CreateTimer(1);
+        // 4. - 8.
+        makepath();
+        loadall();
+        checkvideo();
+        instgraphic();
+        if (app_links.initsound) app_links.initsound();
+        instmain();
+        // 9.
+        while (quit_flag == 0) {
+            Cls();
+            harness_begin_frame();
+            readinput();
+            doall();
+            harness_end_frame();
+            try {
+                Flip(1);
+            } catch (const PresentError& e) {
+                Print(std::string("present: ") + e.what());
+                quit_flag = 1;
+            }
+            UpdateAudio();
+            WaitTimer(frame_timer);
+        }
+        int status = harness_exit_status();
+        cursor_image.reset();
+        pause_panel.reset();
+        platform_shutdown();
+        return status;
+    } catch (const GameError& e) {
+        std::cerr << e.what() << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,152 @@
+// Names of the game's state for scripts.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "app/app.h"
+#include "harness/harness.h"
+#include "platform/backend.h"
+
+namespace {
+struct Entry {
+    int* i = nullptr;
+    float* f = nullptr;
+    int (*get)() = nullptr;
+    int dims[3] = {0, 0, 0};
+};
+std::map<std::string, Entry>& table() {
+    static std::map<std::string, Entry> t;
+    return t;
+}
+
+// Parses "name", "name[3]", "name[2][5]" into the name and its indexes.
+bool split(const std::string& expr, std::string& name, std::vector<int>& idx, std::string& error) {
+    size_t b = expr.find('[');
+    name = expr.substr(0, b);
+    idx.clear();
+    while (b != std::string::npos) {
+        size_t e = expr.find(']', b);
+        if (e == std::string::npos) {
+            error = "missing ] in " + expr;
+            return false;
+        }
+        std::string num = expr.substr(b + 1, e - b - 1);
+        char* end = nullptr;
+        long v = std::strtol(num.c_str(), &end, 10);
+        if (num.empty() || *end) {
+            error = "bad index in " + expr;
+            return false;
+        }
+        idx.push_back(static_cast<int>(v));
+        b = (e + 1 < expr.size()) ? e + 1 : std::string::npos;
+        if (b != std::string::npos && expr[b] != '[') {
+            error = "bad name " + expr;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool locate(const std::string& expr, Entry*& entry, int*& slot, std::string& error) {
+    std::string name;
+    std::vector<int> idx;
+    if (!split(expr, name, idx, error)) return false;
+    auto it = table().find(name);
+    if (it == table().end()) {
+        error = "unknown state name " + name;
+        return false;
+    }
+    entry = &it->second;
+    slot = nullptr;
+    int ndims = (entry->dims[0] > 0) + (entry->dims[1] > 0) + (entry->dims[2] > 0);
+    if (static_cast<int>(idx.size()) != ndims) {
+        error = name + " takes " + std::to_string(ndims) + " index(es)";
+        return false;
+    }
+    if (ndims == 0) {
+        slot = entry->i;
+        return true;
+    }
+    long off = 0;
+    for (int d = 0; d < ndims; ++d) {
+        if (idx[d] < 0 || idx[d] >= entry->dims[d]) {
+            error = "index out of range in " + expr;
+            return false;
+        }
+        off = off * entry->dims[d] + idx[d];
+    }
+    slot = entry->i + off;
+    return true;
+}
+}  // namespace
+
+void registry_int(const std::string& name, int* value) { table()[name] = Entry{value, nullptr, nullptr, {0, 0, 0}}; }
+void registry_float(const std::string& name, float* value) { table()[name] = Entry{nullptr, value, nullptr, {0, 0, 0}}; }
+void registry_table(const std::string& name, int* base, int dim0, int dim1, int dim2) {
+    table()[name] = Entry{base, nullptr, nullptr, {dim0, dim1, dim2}};
+}
+void registry_getter(const std::string& name, int (*get)()) { table()[name] = Entry{nullptr, nullptr, get, {0, 0, 0}}; }
+
+bool registry_read(const std::string& expr, double& out, bool& is_float, std::string& error) {
+    Entry* e = nullptr;
+    int* slot = nullptr;
+    if (!locate(expr, e, slot, error)) return false;
+    is_float = e->f != nullptr;
+    if (e->f) out = *e->f;
+    else if (e->get) out = e->get();
+    else out = *slot;
+    return true;
+}
+
+bool registry_write(const std::string& expr, double value, std::string& error) {
+    Entry* e = nullptr;
+    int* slot = nullptr;
+    if (!locate(expr, e, slot, error)) return false;
+    if (e->get) {
+        error = expr + " cannot be set";
+        return false;
+    }
+    if (e->f) *e->f = static_cast<float>(value);
+    else *slot = static_cast<int>(value);
+    return true;
+}
+
+std::vector<std::string> registry_names() {
+    std::vector<std::string> names;
+    for (const auto& [k, v] : table()) names.push_back(k);
+    return names;
+}
+
+void registry_add_frame_state() {
+    static const std::pair<const char*, int*> ints[] = {
+        {"screen_state", &screen_state}, {"previous_state", &previous_state}, {"screen_w", &screen_w},
+        {"screen_h", &screen_h}, {"screen_cx", &screen_cx}, {"screen_cy", &screen_cy}, {"xoff1920", &xoff1920},
+        {"xoff1440", &xoff1440}, {"frame_counter", &frame_counter}, {"fade_level", &fade_level},
+        {"fade_mode", &fade_mode}, {"fade_target", &fade_target}, {"fade_param", &fade_param},
+        {"fade_param2", &fade_param2}, {"quit_flag", &quit_flag}, {"paused", &paused},
+        {"app_suspended", &app_suspended}, {"mouse_x", &mouse_x}, {"mouse_y", &mouse_y},
+        {"mouse_prev_x", &mouse_prev_x}, {"mouse_prev_y", &mouse_prev_y}, {"mouse_moved", &mouse_moved},
+        {"mouse_hit1", &mouse_hit1}, {"mouse_hit2", &mouse_hit2}, {"mouse_down1", &mouse_down1},
+        {"mouse_down2", &mouse_down2}, {"mouse_down1_frames", &mouse_down1_frames},
+        {"mouse_down2_frames", &mouse_down2_frames}, {"key_enter", &key_enter}, {"key_esc", &key_esc},
+        {"key_space", &key_space}, {"esc_cooldown", &esc_cooldown}, {"input_enabled", &input_enabled},
+        {"frame_timer", &frame_timer}, {"stat_timer", &stat_timer}, {"level_timer", &level_timer},
+        {"stat_frames", &stat_frames}, {"stat_seconds", &stat_seconds}, {"stat_last_tick", &stat_last_tick},
+        {"fps", &fps}, {"current_player", &current_player}, {"current_level", &current_level},
+        {"developer_mode", &developer_mode}, {"firstrun", &firstrun}, {"fullscreen", &fullscreen},
+        {"display_mode", &display_mode}, {"music_volume", &music_volume}, {"sound_volume", &sound_volume},
+        {"cursor_mode", &cursor_mode}, {"setting7", &setting7}, {"effects_option", &effects_option},
+        {"setting9", &setting9}, {"music_level", &music_level}, {"desktop_w", &desktop_w},
+        {"desktop_h", &desktop_h}, {"best_mode", &best_mode}, {"real_w", &real_w}, {"real_h", &real_h},
+    };
+    for (const auto& [n, p] : ints) registry_int(n, p);
+    registry_float("dim", &dim);
+    registry_float("scale_x", &scale_x);
+    registry_float("scale_y", &scale_y);
+    registry_table("stat_history", stat_history.data(), 11);
+    registry_table("mode_w", mode_w.data(), 11);
+    registry_table("mode_h", mode_h.data(), 11);
+    registry_table("mode_ok", mode_ok.data(), 11);
+    registry_getter("tick_ms", [] { return MilliSecs(); });
+    registry_getter("draw_calls", [] { return draw_calls_last_frame(); });
+}

@@ -1,0 +1,59 @@
+// Small helpers shared by the unit tests.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/internal.h"
+
+// A fresh folder per test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        const char* base = std::getenv("VELLUMOOR_TEST_TMP");
+        std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path();
+        static int counter = 0;
+        path_ = root / ("ut-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    std::string str() const { return path_.string(); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void write_bytes(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string read_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A PNG from a pattern: rows of characters, '#' opaque, '.' transparent; cells left to right.
+inline void write_mask_png(const std::string& path, const std::vector<std::string>& rows, bool with_alpha = true) {
+    int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool on = rows[y][x] == '#';
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            // Without alpha, "transparent" is pure black, as masked pictures expect.
+            p[0] = on ? 200 : 0;
+            p[1] = on ? 150 : 0;
+            p[2] = on ? 100 : 0;
+            p[3] = with_alpha ? (on ? 255 : 0) : 255;
+        }
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    write_png_file(path, px.data(), w, h, with_alpha);
+}
