@@ -1,11 +1,13 @@
 // The gl back end: an SDL2 window with an OpenGL 3.3 core context. Every picture and glyph is a
-// textured quad collected by one batcher, which flushes when the texture, blend mode or scissor
-// changes; nothing is uploaded per frame but the vertices.
+// textured quad collected by one batcher: a frame's quads go into one vertex array, split into
+// runs of equal texture, blend mode and scissor, uploaded once and drawn when the frame is
+// presented. Nothing else is uploaded per frame.
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -93,6 +95,7 @@ public:
     ~GlBackend() override {
         if (ctx_) {
             if (prog_) glDeleteProgram(prog_);
+            if (sampler_nearest_) glDeleteSamplers(1, &sampler_nearest_);
             if (vbo_) glDeleteBuffers(1, &vbo_);
             if (ibo_) glDeleteBuffers(1, &ibo_);
             if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -158,6 +161,9 @@ public:
         SDL_ShowWindow(win_);
         w_ = w;
         h_ = h;
+        SDL_GL_GetDrawableSize(win_, &drawable_w_, &drawable_h_);
+        scissor_px_ = scissor_in_pixels();
+        new_run_ = true;
         return true;
     }
 
@@ -202,55 +208,70 @@ public:
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         bound_tex_ = t;
+        bool opaque = true;
+        for (size_t i = 3, n = static_cast<size_t>(w) * h * 4; i < n && opaque; i += 4) opaque = rgba[i] == 255;
+        if (textures_.size() <= t) textures_.resize(t + 1);
+        textures_[t] = TexInfo{w, h, opaque};
         return t;
     }
 
     void destroy_texture(uint32_t tex) override {
         if (!ctx_ || !tex) return;
-        if (tex == batch_tex_) flush();
+        submit();   // quads drawn with it this frame go out first
         GLuint t = tex;
         glDeleteTextures(1, &t);
+        if (tex < textures_.size()) textures_[tex] = TexInfo{};
         if (bound_tex_ == tex) bound_tex_ = 0;
     }
 
     int max_texture_size() const override { return max_tex_; }
 
     void set_virtual(float w, float h) override {
-        flush();
         vw_ = w > 0 ? w : 1;
         vh_ = h > 0 ? h : 1;
-        apply_scissor();
+        scissor_px_ = scissor_in_pixels();
+        new_run_ = true;
     }
 
     void set_scissor(const RectI& r) override {
-        flush();
         scissor_ = r;
-        apply_scissor();
+        scissor_px_ = scissor_in_pixels();
+        new_run_ = true;
     }
 
     void clear() override {
         if (!ctx_) return;
-        flush();
+        submit();
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
+        gl_scissor_ = RectI{-1, -1, -1, -1};
     }
 
     void draw(uint32_t tex, int blend, const Quad& q) override {
         if (!ctx_) return;
-        if (tex != batch_tex_ || blend != batch_blend_ || verts_.size() + 4 > kMaxQuads * 4) {
-            flush();
-            batch_tex_ = tex;
-            batch_blend_ = blend;
+        // Software renderers spend most of a frame filling pixels: an opaque picture at full alpha
+        // needs no blending, and one drawn pixel for pixel needs no filtering.
+        int mode = blend == BLEND_LIGHT ? kAdd : kBlend;
+        bool exact = false;
+        if (tex < textures_.size()) {
+            const TexInfo& ti = textures_[tex];
+            if (mode == kBlend && q.a >= 1.0f && ti.opaque) mode = kOpaque;
+            exact = pixel_exact(q, ti);
         }
+        if (new_run_ || runs_.empty() || runs_.back().tex != tex || runs_.back().mode != mode || runs_.back().exact != exact) {
+            runs_.push_back(Run{tex, mode, exact, scissor_px_, vw_, vh_, static_cast<uint32_t>(verts_.size() / 4), 0});
+            new_run_ = false;
+        }
+        ++runs_.back().quads;
         const float us[4] = {q.u0, q.u1, q.u1, q.u0}, vs[4] = {q.v0, q.v0, q.v1, q.v1};
         for (int i = 0; i < 4; ++i) verts_.push_back(Vertex{q.x[i], q.y[i], us[i], vs[i], q.r, q.g, q.b, q.a});
     }
 
     void present(bool) override {
         if (!ctx_) return;
-        flush();
+        submit();
         SDL_GL_SwapWindow(win_);
         GLenum err = glGetError();
         if (err == GL_OUT_OF_MEMORY) throw PresentError("OpenGL out of memory");
@@ -258,7 +279,7 @@ public:
 
     bool read_back(std::vector<uint8_t>& rgba, int& w, int& h) override {
         if (!ctx_) return false;
-        flush();
+        submit();
         SDL_GL_GetDrawableSize(win_, &w, &h);
         std::vector<uint8_t> raw(static_cast<size_t>(w) * h * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -310,7 +331,19 @@ public:
     void advance_clock(int) override {}
 
 private:
-    static constexpr size_t kMaxQuads = 4096;
+    enum { kBlend, kAdd, kOpaque };
+    struct TexInfo {
+        int w = 0, h = 0;
+        bool opaque = false;
+    };
+    struct Run {
+        uint32_t tex;
+        int mode;
+        bool exact;        // drawn pixel for pixel: sampled without filtering
+        RectI scissor;     // window pixels, GL's bottom-left origin
+        float vw, vh;
+        uint32_t first, quads;
+    };
 
     void feed_mouse(int x, int y) {
         // Window pixels of the opened size, even when a desktop-sized window stands in for a mode.
@@ -343,16 +376,8 @@ private:
         glBindVertexArray(vao_);
         glGenBuffers(1, &vbo_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, kMaxQuads * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
-        std::vector<uint32_t> idx(kMaxQuads * 6);
-        for (uint32_t q = 0; q < kMaxQuads; ++q) {
-            uint32_t b = q * 4;
-            uint32_t tri[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-            std::memcpy(&idx[q * 6], tri, sizeof tri);
-        }
         glGenBuffers(1, &ibo_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+        grow_indices(8192);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
@@ -361,8 +386,26 @@ private:
         glEnableVertexAttribArray(2);
         glEnable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
+        glGenSamplers(1, &sampler_nearest_);
+        glSamplerParameteri(sampler_nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler_nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler_nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler_nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glActiveTexture(GL_TEXTURE0);
-        verts_.reserve(kMaxQuads * 4);
+        verts_.reserve(8192 * 4);
+    }
+
+    // One index buffer serves every run: quad q uses vertices 4q .. 4q + 3.
+    void grow_indices(uint32_t quads) {
+        std::vector<uint32_t> idx(static_cast<size_t>(quads) * 6);
+        for (uint32_t q = 0; q < quads; ++q) {
+            uint32_t b = q * 4;
+            uint32_t tri[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+            std::memcpy(&idx[static_cast<size_t>(q) * 6], tri, sizeof tri);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+        index_quads_ = quads;
     }
 
     GLuint compile(GLenum type, const char* src) {
@@ -379,33 +422,76 @@ private:
         return s;
     }
 
-    void apply_scissor() {
-        if (!ctx_) return;
+    // Whether an axis-aligned quad covers exactly as many window pixels as it has texels, on
+    // whole-pixel positions, so that nearest sampling gives the same picture as filtering.
+    bool pixel_exact(const Quad& q, const TexInfo& ti) const {
+        if (q.y[0] != q.y[1] || q.x[0] != q.x[3] || q.x[1] != q.x[2] || q.y[2] != q.y[3] || ti.w == 0) return false;
+        double kx = drawable_w_ / vw_, ky = drawable_h_ / vh_;
+        auto whole = [](double v) { return std::fabs(v - std::round(v)) < 0.01; };
+        double x0 = q.x[0] * kx, y0 = q.y[0] * ky, w = (q.x[1] - q.x[0]) * kx, h = (q.y[2] - q.y[0]) * ky;
+        double tw = (q.u1 - q.u0) * ti.w, th = (q.v1 - q.v0) * ti.h;
+        return whole(x0) && whole(y0) && std::fabs(w - tw) < 0.01 && std::fabs(h - th) < 0.01;
+    }
+
+    // The scissor rectangle in window pixels of the drawable, bottom-left origin.
+    RectI scissor_in_pixels() const {
+        if (!win_) return RectI{};
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(win_, &dw, &dh);
-        glViewport(0, 0, dw, dh);
         double kx = dw / vw_, ky = dh / vh_;
         int x0 = static_cast<int>(scissor_.x * kx + 0.5), y0 = static_cast<int>(scissor_.y * ky + 0.5);
         int x1 = static_cast<int>((scissor_.x + scissor_.w) * kx + 0.5), y1 = static_cast<int>((scissor_.y + scissor_.h) * ky + 0.5);
-        glScissor(x0, dh - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        return RectI{x0, dh - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
 
-    void flush() {
-        if (!ctx_ || verts_.empty()) return;
-        glUniform2f(u_virt_, vw_, vh_);
-        if (batch_blend_ == BLEND_LIGHT)
-            glBlendFunc(GL_ONE, GL_ONE);
-        else
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        if (bound_tex_ != batch_tex_) {
-            glBindTexture(GL_TEXTURE_2D, batch_tex_);
-            bound_tex_ = batch_tex_;
+    // Sends the frame's quads so far: one upload, then one draw call per run.
+    void submit() {
+        if (!ctx_ || verts_.empty()) {
+            runs_.clear();
+            return;
         }
-        // Orphan the buffer so the driver never waits for the previous batch.
-        glBufferData(GL_ARRAY_BUFFER, kMaxQuads * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(verts_.size() * sizeof(Vertex)), verts_.data());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(verts_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+        uint32_t quads = static_cast<uint32_t>(verts_.size() / 4);
+        if (quads > index_quads_) grow_indices(quads > index_quads_ * 2 ? quads : index_quads_ * 2);
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(win_, &dw, &dh);
+        glViewport(0, 0, dw, dh);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(Vertex)), verts_.data(), GL_STREAM_DRAW);
+        for (const Run& r : runs_) {
+            if (r.vw != gl_vw_ || r.vh != gl_vh_) {
+                glUniform2f(u_virt_, r.vw, r.vh);
+                gl_vw_ = r.vw;
+                gl_vh_ = r.vh;
+            }
+            if (r.mode != gl_mode_) {
+                if (r.mode == kOpaque) {
+                    glDisable(GL_BLEND);
+                } else {
+                    glEnable(GL_BLEND);
+                    if (r.mode == kAdd) glBlendFunc(GL_ONE, GL_ONE);
+                    else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                }
+                gl_mode_ = r.mode;
+            }
+            if (r.exact != gl_exact_) {
+                glBindSampler(0, r.exact ? sampler_nearest_ : 0);
+                gl_exact_ = r.exact;
+            }
+            if (r.tex != bound_tex_) {
+                glBindTexture(GL_TEXTURE_2D, r.tex);
+                bound_tex_ = r.tex;
+            }
+            if (r.scissor.x != gl_scissor_.x || r.scissor.y != gl_scissor_.y || r.scissor.w != gl_scissor_.w ||
+                r.scissor.h != gl_scissor_.h) {
+                glScissor(r.scissor.x, r.scissor.y, r.scissor.w, r.scissor.h);
+                gl_scissor_ = r.scissor;
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.quads * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<uintptr_t>(r.first) * 6 * sizeof(uint32_t)));
+        }
         verts_.clear();
+        runs_.clear();
+        new_run_ = true;
     }
 
     SDL_Window* win_ = nullptr;
@@ -417,10 +503,21 @@ private:
     GLuint prog_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLint u_virt_ = -1;
     float vw_ = 1, vh_ = 1;
+    int drawable_w_ = 1, drawable_h_ = 1;
     RectI scissor_{0, 0, 1, 1};
+    RectI scissor_px_{};
     std::vector<Vertex> verts_;
-    uint32_t batch_tex_ = 0, bound_tex_ = 0;
-    int batch_blend_ = BLEND_ALPHA;
+    std::vector<Run> runs_;
+    bool new_run_ = true;
+    uint32_t index_quads_ = 0;
+    // What GL has been told last, to skip repeated state changes.
+    uint32_t bound_tex_ = 0;
+    int gl_mode_ = -1;
+    bool gl_exact_ = false;
+    GLuint sampler_nearest_ = 0;
+    std::vector<TexInfo> textures_;
+    float gl_vw_ = -1, gl_vh_ = -1;
+    RectI gl_scissor_{-1, -1, -1, -1};
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Frame benchmarks. Prints figures; asserts nothing.
 //   bench loop [FRAMES]     headless frames per second of the bare main loop
 //   bench sprites [FRAMES]  gl: one full-screen background + 1000 rotated, scaled, blended sprites
+//   bench sprites-mixed     the same with every fourth sprite drawn additively (one draw call each)
 //   bench load [COUNT]      gl: decode and upload COUNT pictures of 512 x 512
 // Run the gl ones under a display (xvfb-run -s "-screen 0 1920x1080x24" build/bench sprites).
 #include <chrono>
@@ -30,7 +31,7 @@ static std::string scratch() {
 }
 
 // A picture with some structure so the PNG is not trivially small.
-static void write_picture(const std::string& path, int w, int h, int seed) {
+static void write_picture(const std::string& path, int w, int h, int seed, bool opaque = false) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
     uint32_t s = 2463534242u + static_cast<uint32_t>(seed) * 7919u;
     for (int y = 0; y < h; ++y)
@@ -43,7 +44,7 @@ static void write_picture(const std::string& path, int w, int h, int seed) {
             p[1] = static_cast<uint8_t>((y * 255 / h + ((s >> 4) & 15)) & 255);
             p[2] = static_cast<uint8_t>((seed * 37 + ((s >> 8) & 31)) & 255);
             int dx = x - w / 2, dy = y - h / 2;
-            p[3] = (dx * dx + dy * dy < (w / 2) * (w / 2)) ? 255 : 0;
+            p[3] = (opaque || dx * dx + dy * dy < (w / 2) * (w / 2)) ? 255 : 0;
         }
     write_png_file(path, px.data(), w, h);
 }
@@ -80,14 +81,14 @@ static int bench_loop(int frames) {
     return 0;
 }
 
-static int bench_sprites(int frames) {
+static int bench_sprites(int frames, bool mixed) {
     std::string dir = scratch();
     PlatformConfig pc;
     pc.backend = BackendKind::Gl;
     platform_init(pc, "bench");
     Graphics(1920, 1080, 0, 60, 0);
     SetVirtualResolution(1920, 1080);
-    write_picture(dir + "/bg.png", 1920, 1080, 1);
+    write_picture(dir + "/bg.png", 1920, 1080, 1, true);   // a background is opaque, like the JPEG ones
     write_picture(dir + "/sprite.png", 64, 64, 2);
     AutoMidHandle(true);
     Image bg = LoadImage(dir + "/bg.png");
@@ -97,6 +98,9 @@ static int bench_sprites(int frames) {
         return 1;
     }
     std::vector<double> times;
+    const char* env = std::getenv("BENCH_SPRITES");
+    const int sprites = env ? std::atoi(env) : 1000;
+    const bool with_bg = !std::getenv("BENCH_NO_BG");
     for (int f = 0; f < frames + 10; ++f) {
         auto t0 = Clock::now();
         Cls();
@@ -104,9 +108,9 @@ static int bench_sprites(int frames) {
         SetAlpha(1);
         SetScale(1, 1);
         SetRotation(0);
-        DrawImage(bg, 960, 540);
-        for (int i = 0; i < 1000; ++i) {
-            SetBlend(i % 4 == 0 ? BLEND_LIGHT : BLEND_ALPHA);
+        if (with_bg) DrawImage(bg, 960, 540);
+        for (int i = 0; i < sprites; ++i) {
+            SetBlend(mixed && i % 4 == 0 ? BLEND_LIGHT : BLEND_ALPHA);
             SetAlpha(0.4f + 0.6f * static_cast<float>((i * 13) % 100) / 100.0f);
             float s = 0.6f + 0.8f * static_cast<float>((i * 7) % 100) / 100.0f;
             SetScale(s, s);
@@ -121,8 +125,8 @@ static int bench_sprites(int frames) {
         sum += t;
         worst = std::max(worst, t);
     }
-    std::printf("gl 1920x1080, background + 1000 rotated/scaled/blended 64x64 sprites: mean %.2f ms, worst %.2f ms over %d frames\n",
-                sum / times.size(), worst, frames);
+    std::printf("gl 1920x1080, background + 1000 rotated/scaled/alpha-blended 64x64 sprites%s: mean %.2f ms, worst %.2f ms over %d frames\n",
+                mixed ? " (every 4th additive)" : "", sum / times.size(), worst, frames);
     bg.reset();
     sprite.reset();
     platform_shutdown();
@@ -155,12 +159,13 @@ int main(int argc, char** argv) {
     int n = argc > 2 ? std::atoi(argv[2]) : 0;
     try {
         if (what == "loop") return bench_loop(n > 0 ? n : 20000);
-        if (what == "sprites") return bench_sprites(n > 0 ? n : 100);
+        if (what == "sprites") return bench_sprites(n > 0 ? n : 100, false);
+        if (what == "sprites-mixed") return bench_sprites(n > 0 ? n : 100, true);
         if (what == "load") return bench_load(n > 0 ? n : 100);
     } catch (const GameError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: bench loop|sprites|load [N]\n");
+    std::fprintf(stderr, "usage: bench loop|sprites|sprites-mixed|load [N]\n");
     return 2;
 }
