@@ -116,6 +116,7 @@ struct AppLinks {
     void (*begin_frame)() = nullptr;          // per-frame clears owned elsewhere (button hover)
     void (*draw_pause_texts)() = nullptr;     // the two lines of the pause panel
     int (*level_type)(int level) = nullptr;
+    const int* menu_frame = nullptr;          // the main menu's frames since it was entered
 };
 extern AppLinks app_links;
 

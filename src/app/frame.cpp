@@ -255,9 +255,10 @@ void pauseoverlay() {
 void drawpointer() {
     if (!cursor_image) return;
     SetAlpha(1);
-    if (screen_state == STATE_MENU && previous_state == STATE_LOADING && frame_counter < 20) {
+    int menu_frame = app_links.menu_frame ? *app_links.menu_frame : 20;
+    if (screen_state == STATE_MENU && previous_state == STATE_LOADING && menu_frame < 20) {
         // Fading the pointer in at the bottom of the screen right after the loading screen.
-        SetAlpha(static_cast<float>(frame_counter * 0.05));
+        SetAlpha(static_cast<float>(menu_frame * 0.05));
         mouse_x = screen_cx;
         mouse_y = screen_h - 100;
         MoveMouse(static_cast<int>(mouse_x * scale_x), static_cast<int>(mouse_y * scale_y));

@@ -1,0 +1,12 @@
+#include "procedural.h"
+
+namespace bake {
+
+std::vector<ProcGroup> procedural_groups()
+{
+    return {
+        ui_pictures(),
+    };
+}
+
+}  // namespace bake
