@@ -105,9 +105,6 @@ void drawpointer();
 struct AppLinks {
     void (*loadplayers)(int first_start) = nullptr;
     void (*saveplayer)(int slot) = nullptr;
-    void (*initsound)() = nullptr;
-    void (*updatemusic)() = nullptr;
-    void (*pause_loops)() = nullptr;          // music and the two endless effect channels
     void (*loadmaingraphics)() = nullptr;
     void (*reloadtexts)() = nullptr;          // F7: the three language text files again
     void (*setlanguage)(const std::string& code) = nullptr;   // developer keys D, E, F

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "audio/audio.h"
 #include "harness/harness.h"
 
 int screen_state = STATE_STARTUP;
@@ -210,7 +211,7 @@ void readinput() {
             app_links.saveplayer(current_player);
         savesettings(0);
         MinimiseWindow();
-        if (app_links.pause_loops) app_links.pause_loops();
+        pausesoundloops();
     }
 }
 
@@ -232,7 +233,7 @@ void doall() {
     // 6.
     if (const ScreenEntry* s = find_screen(screen_state); s && s->show) s->show();
     // 7.
-    if (frame_counter > 30 && app_links.updatemusic) app_links.updatemusic();
+    if (frame_counter > 30) updatemusic();
     // 8.
     if (app_links.drawhints) app_links.drawhints();
     // 9.
@@ -331,6 +332,14 @@ int root(int argc, char** argv) {
         pc.data_dir = opt.data_dir;
         pc.seeded = opt.seeded;
         pc.seed = opt.seed;
+        if (opt.play_sound >= 0 || !opt.play_music.empty()) {
+            pc.backend = BackendKind::Headless;
+            pc.sound_device = true;
+            platform_init(pc, argv[0]);
+            int status = harness_audition(opt);
+            platform_shutdown();
+            return status;
+        }
         user_dir_override = opt.user_dir;
         fullscreen_override = opt.fullscreen_override;
         developer_mode = opt.developer ? 1 : 0;
@@ -356,7 +365,7 @@ int root(int argc, char** argv) {
         loadall();
         checkvideo();
         instgraphic();
-        if (app_links.initsound) app_links.initsound();
+        initsound();
         instmain();
         // 9.
         while (quit_flag == 0) {

@@ -1,11 +1,14 @@
 // The command line and the script runner.
 #include <cmath>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <iostream>
 #include <sstream>
 
 #include "app/app.h"
+#include "audio/audio.h"
 #include "harness/harness.h"
 #include "platform/platform.h"
 
@@ -60,7 +63,9 @@ const std::string kUsage =
     "  --screenshot F:FILE  write frame F as a PNG picture (needs a window)\n"
     "  --windowed           play in a window this time\n"
     "  --fullscreen         play full screen this time\n"
-    "  --developer          developer mode\n";
+    "  --developer          developer mode\n"
+    "  --play-sound N       play sound N of the bank and end (to audit a sound)\n"
+    "  --play-music FILE    play a track of data/music and end\n";
 
 bool parse_long(const std::string& s, long& out) {
     if (s.empty()) return false;
@@ -391,6 +396,12 @@ int harness_parse_command_line(int argc, char** argv, HarnessOptions& opt) {
                 colon + 1 >= v.size())
                 return bad("--screenshot needs FRAME:FILE.png");
             opt.screenshots.push_back({f, v.substr(colon + 1)});
+        } else if (a == "--play-sound") {
+            long n = 0;
+            if (!value(v) || !parse_long(v, n) || n < 0 || n > 200) return bad("--play-sound needs a bank number 0..200");
+            opt.play_sound = static_cast<int>(n);
+        } else if (a == "--play-music") {
+            if (!value(opt.play_music) || opt.play_music.empty()) return bad("--play-music needs a file name");
         } else {
             return bad("unknown option '" + a + "'");
         }
@@ -523,6 +534,33 @@ int harness_exit_status() {
         const Command& c = g_run.cmds[g_run.next];
         std::cerr << g_run.name << ":" << c.line << ": the run ended before this line was reached" << std::endl;
         return 1;
+    }
+    return 0;
+}
+
+int harness_audition(const HarnessOptions& opt) {
+    std::string path;
+    if (opt.play_sound >= 0) {
+        if (!sound_bank_names[opt.play_sound]) {
+            std::cerr << "sound " << opt.play_sound << " is not in the bank" << std::endl;
+            return 1;
+        }
+        path = std::string("data\\sound\\") + sound_bank_names[opt.play_sound];
+    } else {
+        path = "data\\music\\" + opt.play_music;
+    }
+    Sound s = LoadSound(path, 0);
+    if (!s) {
+        std::cerr << path << " not found" << std::endl;
+        return 1;
+    }
+    int ms = SoundLengthMs(s);
+    std::cout << "playing " << ResolvePath(path) << " (" << ms / 1000.0 << " s)" << std::endl;
+    int c = PlaySound(s);
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms + 2000);
+    while (ChannelPlaying(c) && std::chrono::steady_clock::now() < until) {
+        UpdateAudio();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return 0;
 }

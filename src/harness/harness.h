@@ -17,6 +17,8 @@ struct HarnessOptions {
     std::vector<std::pair<long, std::string>> screenshots;   // --screenshot FRAME:FILE
     int fullscreen_override = -1;
     bool developer = false;
+    int play_sound = -1;              // --play-sound N: play bank entry N and end
+    std::string play_music;           // --play-music FILE: play a music track and end
 };
 
 // Returns -1 when the game should start, otherwise the exit status (0 for --help and --version,
@@ -28,6 +30,8 @@ bool harness_parse_script_text(const std::string& text, const std::string& name,
 void harness_begin_frame();   // before readinput: takes the frame's input from the system, applies commands
 void harness_end_frame();     // after doall: checks, prints, screenshots, the frame limit
 int harness_exit_status();
+// The listening command: plays one bank entry or track through the real sound path; exit status.
+int harness_audition(const HarnessOptions& opt);
 long harness_frame();
 int harness_autoplay();   // 1 while the built-in player may act
 const std::string& harness_usage();

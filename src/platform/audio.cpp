@@ -830,6 +830,19 @@ int ChannelPlaying(int c) {
     return ch->state == ChState::Playing ? 1 : 0;
 }
 
+float ChannelVolume(int c) {
+    const Channel* ch = find(c);
+    return ch ? ch->volume : 0.0f;
+}
+float ChannelPan(int c) {
+    const Channel* ch = find(c);
+    return ch ? ch->pan : 0.0f;
+}
+float ChannelRate(int c) {
+    const Channel* ch = find(c);
+    return ch ? ch->rate : 0.0f;
+}
+
 void SetChannelVolume(int c, float v) {
     if (Channel* ch = find(c)) {
         ch->volume = clamp_or(v, 0.0f, 1.0f, 1.0f);

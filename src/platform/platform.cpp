@@ -45,7 +45,7 @@ void platform_init(const PlatformConfig& cfg, const char* argv0) {
     g_backend_alive = true;
     input_reset();
     timing_init();
-    audio_init(cfg.backend == BackendKind::Headless);
+    audio_init(cfg.backend == BackendKind::Headless && !cfg.sound_device);
 }
 
 void platform_shutdown() {

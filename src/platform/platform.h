@@ -24,6 +24,7 @@ struct PlatformConfig {
     std::string data_dir;        // replaces the leading "data" folder of game paths; empty = beside the executable
     bool seeded = false;         // --seed given: every SeedRnd draws from this seed instead of the clock
     uint32_t seed = 0;
+    bool sound_device = false;   // headless, but with real sound (the developer's listening command)
 };
 
 void platform_init(const PlatformConfig& cfg, const char* argv0);
@@ -195,6 +196,10 @@ int ChannelPlaying(int c);
 void SetChannelVolume(int c, float v);
 void SetChannelPan(int c, float p);
 void SetChannelRate(int c, float r);
+// What a channel was last set to (after clamping); 0 for unknown channels.
+float ChannelVolume(int c);
+float ChannelPan(int c);
+float ChannelRate(int c);
 // The audio side of a frame: refills streamed channels and retires finished voices.
 void UpdateAudio();
 // Headless back end: what has been "played", one line per start ("play <path> ch=<n>").

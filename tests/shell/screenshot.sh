@@ -13,6 +13,9 @@ cat > "$work/shot.txt" <<SCRIPT
 30 screenshot $work/pause.png
 32 quit
 SCRIPT
+# The GL driver is loaded and unloaded by the system libraries, and what it keeps until exit
+# shows up as leaks without names; our own leaks are caught by every headless run.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
 xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --windowed --user-dir "$work/user" --script "$work/shot.txt" > "$work/log.txt" 2>&1
 status=$?
 [ $status = 0 ] || { echo "FAIL game exited $status"; cat "$work/log.txt"; exit 1; }
