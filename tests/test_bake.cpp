@@ -536,15 +536,20 @@ TEST_F(GamePictures, PausePanelKeepsItsTitleBandClear)
     ASSERT_EQ(cairo_image_surface_get_width(s.get()), 760);
     ASSERT_EQ(cairo_image_surface_get_height(s.get()), 680);
     EXPECT_EQ(alpha(s.get(), 0, 0), 0);  // rounded corner
-    // Where the title goes there is only paper: opaque, light, no rule or flourish.
-    for (int y = 60; y <= 130; y += 2)
+    // Where the title goes there is only night sky: opaque, dark enough for the white title with
+    // its shadow, and even (no star, rule or flourish behind the letters).
+    int darkest = 255, lightest = 0;
+    for (int y = 60; y <= 120; y += 2)
         for (int x = 200; x <= 560; x += 4) {
             const std::uint32_t px = pixel(s.get(), x, y);
             ASSERT_EQ(px >> 24, 255u) << x << "," << y;
             const int lum = (static_cast<int>((px >> 16) & 255) * 3 + static_cast<int>((px >> 8) & 255) * 6 +
                              static_cast<int>(px & 255)) / 10;
-            ASSERT_GT(lum, 185) << x << "," << y;
+            ASSERT_LT(lum, 90) << x << "," << y;
+            darkest = std::min(darkest, lum);
+            lightest = std::max(lightest, lum);
         }
+    EXPECT_LT(lightest - darkest, 30);
 }
 
 TEST_F(GamePictures, WindowIconIsAnIcoOfPngEntries)

@@ -24,15 +24,9 @@ protected:
         PlatformConfig pc;
         pc.backend = BackendKind::Headless;
         platform_init(pc, "tests");
-        reset_frame_globals();
-        frame_timer = CreateTimer(50);
-        stat_timer = CreateTimer(1);
         user_dir_override = dir / "user";
         fullscreen_override = -1;
-        makepath();
-        loadall();
-        checkvideo();
-        instgraphic();
+        startup_sequence();
         g_inst_calls = 0;
     }
     void TearDown() override {

@@ -87,6 +87,9 @@ void mode_space(int mode, int& w, int& h);
 // Frame routines.
 
 int root(int argc, char** argv);
+// Start-up after the single-instance guard, up to but not including instmain: globals and
+// timers, the user folder and settings, players, display and sound.
+void startup_sequence();
 bool singleinstance(const std::string& name);
 void reset_frame_globals();
 void loadall();
@@ -103,17 +106,12 @@ void drawpointer();
 // Routines of the other subsystems that the frame calls. A subsystem puts its routine here when it
 // is linked in; an empty entry is skipped, so the frame also runs before every screen exists.
 struct AppLinks {
-    void (*loadplayers)(int first_start) = nullptr;
-    void (*saveplayer)(int slot) = nullptr;
-    void (*loadmaingraphics)() = nullptr;
-    void (*reloadtexts)() = nullptr;          // F7: the three language text files again
-    void (*setlanguage)(const std::string& code) = nullptr;   // developer keys D, E, F
     void (*openpopup)(int id) = nullptr;
     void (*drawhints)() = nullptr;
     void (*begin_frame)() = nullptr;          // per-frame clears owned elsewhere (button hover)
-    void (*draw_pause_texts)() = nullptr;     // the two lines of the pause panel
     int (*level_type)(int level) = nullptr;
     const int* menu_frame = nullptr;          // the main menu's frames since it was entered
+    int (*spawneffect)(float x, float y, int kind, float vx, float vy) = nullptr;   // the effect table
 };
 extern AppLinks app_links;
 

@@ -10,6 +10,10 @@
 
 #include "app/app.h"
 #include "audio/audio.h"
+#include "profiles/profiles.h"
+#include "screens/screens.h"
+#include "text/text.h"
+#include "ui/ui.h"
 #include "harness/harness.h"
 
 int screen_state = STATE_STARTUP;
@@ -115,7 +119,7 @@ void reset_frame_globals() {
 void loadall() {
     if (firstrun == 1) savesettings(0);
     loadsettings();
-    if (app_links.loadplayers) app_links.loadplayers(firstrun == 1 ? 9999 : 0);
+    loadplayers(firstrun == 1 ? 9999 : 0);
 }
 
 void instmain() {
@@ -129,13 +133,7 @@ void instmain() {
     mouse_moved = 0;
     screen_state = STATE_STARTUP;
     AutoMidHandle(true);
-    if (app_links.loadmaingraphics) app_links.loadmaingraphics();
-    // The frame's own pictures, whoever else loads pictures: the pointer (tip at the top-left
-    // corner) and the pause panel.
-    if (!cursor_image) {
-        cursor_image = LoadImage("data\\UI\\cursor.png");
-        SetImageHandle(cursor_image, 0, 0);
-    }
+    loadmaingraphics();
     if (!pause_panel) pause_panel = LoadImage("data\\ui\\popupsmall2.png");
     if (const ScreenEntry* intro = find_screen(STATE_INTRO); intro && intro->inst) intro->inst(1);
 }
@@ -169,16 +167,14 @@ void readinput() {
     if (key_esc == 1 && esc_cooldown == 0) esc_cooldown = 30;
     key_space = KeyDown(KEY_SPACE);
     // 5.
-    if (KeyDown(KEY_F7) && app_links.reloadtexts) app_links.reloadtexts();
+    if (KeyDown(KEY_F7)) reloadtexts();
     // Developer mode: held F12 on the intro or loading screen turns it on; then D, E, F load the
     // texts of a language and F8, F9 switch the display.
     if ((screen_state == STATE_INTRO || screen_state == STATE_LOADING) && KeyDown(KEY_F12)) developer_mode = 1;
     if (developer_mode == 1) {
-        if (app_links.setlanguage) {
-            if (KeyHit(KEY_D)) app_links.setlanguage("DE");
-            if (KeyHit(KEY_E)) app_links.setlanguage("EN");
-            if (KeyHit(KEY_F)) app_links.setlanguage("FR");
-        }
+        if (KeyHit(KEY_D)) setlanguage("DE");
+        if (KeyHit(KEY_E)) setlanguage("EN");
+        if (KeyHit(KEY_F)) setlanguage("FR");
         if (KeyHit(KEY_F8)) togglescreensize(display_mode, fullscreen == 1 ? 0 : 1);
         if (KeyHit(KEY_F9)) {
             int next = display_mode + 1;
@@ -192,7 +188,7 @@ void readinput() {
             app_links.openpopup(99);
         } else {
             // Without the quit popup the close button quits at once, after saving as the popup would.
-            if (screen_state > 0 && current_player >= 0 && app_links.saveplayer) app_links.saveplayer(current_player);
+            if (screen_state > 0 && current_player >= 0) saveplayer(current_player);
             savesettings(0);
             quit_flag = 1;
         }
@@ -207,8 +203,7 @@ void readinput() {
     if (app_suspended == 1 && paused == -1) {
         app_suspended = 2;
         paused = 1;
-        if (current_player >= 0 && (screen_state == STATE_GAME || screen_state <= 0) && app_links.saveplayer)
-            app_links.saveplayer(current_player);
+        if (current_player >= 0 && (screen_state == STATE_GAME || screen_state <= 0)) saveplayer(current_player);
         savesettings(0);
         MinimiseWindow();
         pausesoundloops();
@@ -249,7 +244,8 @@ void pauseoverlay() {
     SetRotation(0);
     SetAlpha(1);
     if (pause_panel) DrawImage(pause_panel, static_cast<float>(screen_cx), static_cast<float>(screen_cy));
-    if (app_links.draw_pause_texts) app_links.draw_pause_texts();
+    drawtext(menutxt(10, 1), static_cast<float>(screen_cx), static_cast<float>(screen_cy - 260), ALIGN_CENTRE, 9);
+    drawtext(menutxt(10, 2), static_cast<float>(screen_cx), static_cast<float>(screen_cy + 20), ALIGN_CENTRE, 8);
     if (mouse_hit1 == 1) paused = -1;
 }
 
@@ -321,6 +317,20 @@ void stattime() {
 
 // ---------------------------------------------------------------------------------------------
 
+void startup_sequence() {
+    // 3. Tables and globals at their start values, and the three timers.
+    reset_frame_globals();
+    frame_timer = CreateTimer(50);
+    stat_timer = CreateTimer(1);
+    level_timer = CreateTimer(1);
+    // 4. - 7.
+    makepath();
+    loadall();
+    checkvideo();
+    instgraphic();
+    initsound();
+}
+
 int root(int argc, char** argv) {
     HarnessOptions opt;
     int parsed = harness_parse_command_line(argc, argv, opt);
@@ -355,17 +365,7 @@ int root(int argc, char** argv) {
             platform_shutdown();
             return 2;
         }
-        // 3.
-        reset_frame_globals();
-        frame_timer = CreateTimer(50);
-        stat_timer = CreateTimer(1);
-        level_timer = CreateTimer(1);
-        // 4. - 8.
-        makepath();
-        loadall();
-        checkvideo();
-        instgraphic();
-        initsound();
+        startup_sequence();
         instmain();
         // 9.
         while (quit_flag == 0) {
@@ -386,6 +386,10 @@ int root(int argc, char** argv) {
         int status = harness_exit_status();
         cursor_image.reset();
         pause_panel.reset();
+        logo_image.reset();
+        for (auto& f : font) f.reset();
+        for (auto& e : efftext_image) e.reset();
+        bignumbers_image.reset();
         platform_shutdown();
         return status;
     } catch (const GameError& e) {

@@ -188,6 +188,8 @@ std::vector<Recipe> collect_recipes(const Options& options, std::span<const Proc
     std::vector<Recipe> all = manifest_recipes(options.assets, errors);
     for (auto& r : procedural_recipes(groups, errors)) all.push_back(std::move(r));
     for (auto& r : icon_recipes(options.assets, errors)) all.push_back(std::move(r));
+    for (auto& r : copy_recipes(options.assets, errors)) all.push_back(std::move(r));
+    for (auto& r : font_recipes(options.assets, errors)) all.push_back(std::move(r));
 
     std::map<std::string, std::string> seen;  // lower-case destination -> who makes it
     std::vector<Recipe> unique;

@@ -25,6 +25,7 @@ struct Options {
     int jobs = 0;                   // worker threads; 0 = one per hardware thread
     bool force = false;             // ignore stamps, bake everything
     bool list = false;              // only print the recipes and whether they are up to date
+    bool audio = false;             // also the sound bank and the music (assets/sound, assets/music)
 };
 
 // A file whose bytes decide an output. `name` is what goes into the stamp, so
@@ -54,6 +55,13 @@ std::vector<Recipe> procedural_recipes(std::span<const ProcGroup> groups, std::v
 
 // The window icon: icon32.ico beside the executable (16, 32, 48 and 256 px entries).
 std::vector<Recipe> icon_recipes(const std::filesystem::path& assets, std::vector<std::string>& errors);
+
+// Files taken over as they are (the text files): assets/texts/** -> texts/**.
+std::vector<Recipe> copy_recipes(const std::filesystem::path& assets, std::vector<std::string>& errors);
+
+// Files copied from Debian font packages, as assets/fonts/fonts.txt lists them (the
+// game's font and its licence; fonts.h).
+std::vector<Recipe> font_recipes(const std::filesystem::path& assets, std::vector<std::string>& errors);
 
 // Every recipe, checked: two outputs whose paths differ only in letter case are an
 // error, because the game looks names up without regard to case.

@@ -1,6 +1,6 @@
 // bake: builds the game's data folder from assets/.
 //
-//   bake --assets DIR --out DIR [--root DIR] [--contact DIR] [--jobs N] [--force] [--list]
+//   bake --assets DIR --out DIR [--root DIR] [--contact DIR] [--jobs N] [--force] [--list] [--no-audio]
 #include "bake.h"
 
 #include <charconv>
@@ -20,14 +20,15 @@ namespace {
 
 void usage(std::ostream& os)
 {
-    os << "usage: bake --assets DIR --out DIR [--root DIR] [--contact DIR] [--jobs N] [--force] [--list]\n"
+    os << "usage: bake --assets DIR --out DIR [--root DIR] [--contact DIR] [--jobs N] [--force] [--list] [--no-audio]\n"
           "  --assets DIR   sources (pictures.txt, SVG files)\n"
           "  --out DIR      the data folder to fill\n"
           "  --root DIR     where icon32.ico goes (beside the executable)\n"
           "  --contact DIR  write a contact sheet per data folder there\n"
           "  --jobs N       worker threads (default: one per hardware thread)\n"
           "  --force        bake everything, stamps or not\n"
-          "  --list         print the recipes and what is out of date, bake nothing\n";
+          "  --list         print the recipes and what is out of date, bake nothing\n"
+          "  --no-audio     leave out the sounds and the music\n";
 }
 
 }  // namespace
@@ -35,6 +36,7 @@ void usage(std::ostream& os)
 int main(int argc, char** argv)
 {
     bake::Options options;
+    options.audio = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> const char* {
@@ -48,6 +50,8 @@ int main(int argc, char** argv)
             options.force = true;
         } else if (arg == "--list") {
             options.list = true;
+        } else if (arg == "--no-audio") {
+            options.audio = false;
         } else if (arg == "--help" || arg == "-h") {
             usage(std::cout);
             return 0;

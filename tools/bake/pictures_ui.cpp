@@ -157,6 +157,67 @@ void paper(cairo_t* cr, const PanelGeometry& g, int w, int h)
     cairo_stroke(cr);
 }
 
+// The night sheet of the pause panel: the game stands still under a starry dusk sky, and the
+// pause texts (white and pale orange, with shadows) read on it as on the night scenes.
+void night_sheet(cairo_t* cr, const PanelGeometry& g, int w, int h)
+{
+    const double cx = g.x + g.w / 2, cy = g.y + g.h / 2;
+    const double reach = std::hypot(g.w, g.h) / 2;
+
+    cairo_save(cr);
+    paper_outline(cr, g);
+    cairo_clip(cr);
+
+    Pattern sky(cairo_pattern_create_radial(cx - g.w * 0.15, cy - g.h * 0.2, 0, cx, cy, reach));
+    add_stop(sky.get(), 0.00, mix(pal::teal, pal::mist, 0.12));
+    add_stop(sky.get(), 0.50, mix(pal::teal, pal::indigo, 0.55));
+    add_stop(sky.get(), 1.00, mix(pal::indigo, rgb(0x000000), 0.35));
+    cairo_set_source(cr, sky.get());
+    cairo_paint(cr);
+    grain(cr, w, h, 0.05, 90, 4321);
+
+    // A scatter of small stars, brighter and larger ones rarer; none in the text lines.
+    std::uint32_t seed = 77;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0;
+    };
+    for (int i = 0; i < 90; ++i) {
+        double x = g.x + g.band + next() * (g.w - 2 * g.band), y = g.y + g.band + next() * (g.h - 2 * g.band);
+        double big = next();
+        if (std::fabs(y - 80) < 45 || std::fabs(y - (cy + 38)) < 40) continue;
+        double r = big > 0.93 ? 2.2 : big > 0.7 ? 1.4 : 0.9;
+        Pattern star(cairo_pattern_create_radial(x, y, 0, x, y, r * 3));
+        add_stop(star.get(), 0.0, mix(pal::amber, rgb(0xFFFFFF), 0.6), 0.55 + 0.45 * big);
+        add_stop(star.get(), 1.0, pal::amber, 0.0);
+        cairo_set_source(cr, star.get());
+        cairo_arc(cr, x, y, r * 3, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+
+    // Mist rising from the bottom edge.
+    Pattern mist(cairo_pattern_create_linear(0, g.y + g.h, 0, g.y + g.h * 0.55));
+    add_stop(mist.get(), 0.0, pal::mist, 0.30);
+    add_stop(mist.get(), 1.0, pal::mist, 0.0);
+    cairo_set_source(cr, mist.get());
+    cairo_paint(cr);
+
+    drop_shadow(
+        cr, w, h,
+        [&](cairo_t* c) {
+            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(c, -40, -40, w + 80, h + 80);
+            paper_outline(c, g);
+        },
+        3, 4, 5, 0.6);
+    cairo_restore(cr);
+
+    paper_outline(cr, g);
+    set_colour(cr, pal::ink, 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
 // A flourish for the inner corners: a gold curl that ends in a small bud, drawn for
 // the upper-left corner and mirrored into the others.
 void corner_curl(cairo_t* cr, double x, double y, double sx, double sy)
@@ -237,18 +298,19 @@ void corner_boss(cairo_t* cr, double x, double y)
     cairo_stroke(cr);
 }
 
-void draw_panel(cairo_t* cr, const Frame& f)
+void draw_panel_with(cairo_t* cr, const Frame& f, bool night)
 {
     const PanelGeometry g = panel_geometry(f);
 
     drop_shadow(cr, f.w, f.h, [&](cairo_t* c) { panel_outline(c, g); }, 6, 8, 5, 0.42);
     gold_frame(cr, g, f.w, f.h);
-    paper(cr, g, f.w, f.h);
+    if (night) night_sheet(cr, g, f.w, f.h);
+    else paper(cr, g, f.w, f.h);
 
-    // Thin gold rule inset in the paper, with curls in its corners.
+    // Thin gold rule inset in the sheet, with curls in its corners.
     const double in = g.band + 14;
     rounded_rect(cr, g.x + in, g.y + in, g.w - 2 * in, g.h - 2 * in, 10);
-    set_colour(cr, pal::gold_dark, 0.35);
+    set_colour(cr, night ? pal::gold : pal::gold_dark, night ? 0.45 : 0.35);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     const double cin = g.band + 8;
@@ -275,6 +337,8 @@ void draw_panel(cairo_t* cr, const Frame& f)
     cairo_stroke(cr);
 }
 
+void draw_night_panel(cairo_t* cr, const Frame& f) { draw_panel_with(cr, f, true); }
+
 }  // namespace
 
 ProcGroup ui_pictures()
@@ -284,7 +348,7 @@ ProcGroup ui_pictures()
                 {.output = "ui/coll.png", .w = 4, .h = 4, .draw = draw_probe},
                 {.output = "ui/coll2.png", .w = 6, .h = 6, .draw = draw_probe},
                 {.output = "ui/coll3.png", .w = 10, .h = 10, .draw = draw_probe},
-                {.output = "ui/popupsmall2.png", .w = 760, .h = 680, .draw = draw_panel},
+                {.output = "ui/popupsmall2.png", .w = 760, .h = 680, .draw = draw_night_panel},
             }};
 }
 

@@ -6,6 +6,7 @@ std::vector<ProcGroup> procedural_groups()
 {
     return {
         ui_pictures(),
+        text_pictures(),
     };
 }
 

@@ -55,5 +55,6 @@ std::vector<ProcGroup> procedural_groups();
 std::vector<std::string_view> shared_paint_sources();
 
 ProcGroup ui_pictures();
+ProcGroup text_pictures();
 
 }  // namespace bake

@@ -55,14 +55,7 @@ static int bench_loop(int frames) {
     pc.backend = BackendKind::Headless;
     platform_init(pc, "bench");
     user_dir_override = dir + "/user";
-    reset_frame_globals();
-    frame_timer = CreateTimer(50);
-    stat_timer = CreateTimer(1);
-    level_timer = CreateTimer(1);
-    makepath();
-    loadall();
-    checkvideo();
-    instgraphic();
+    startup_sequence();
     instmain();
     auto t0 = Clock::now();
     for (int i = 0; i < frames; ++i) {
