@@ -254,5 +254,10 @@ TEST_F(TextTest, TheClockShowsMinutesAndSecondsRightToLeft) {
     std::vector<std::string> parts;
     for (const auto& r : rec) parts.push_back(r.what.substr(5));
     EXPECT_EQ(parts, (std::vector<std::string>{"5", "0", ":", "2", "0"}));
+    // Right to left, each part clear of the one before it.
+    for (size_t i = 1; i < rec.size(); ++i) {
+        EXPECT_LT(rec[i].x, rec[i - 1].x);
+        EXPECT_LE(rec[i].x + textwidth_style(parts[i], 3), rec[i - 1].x + 1) << i;
+    }
     level_time[2] = 0;
 }

@@ -11,6 +11,17 @@
 
 #include "platform/internal.h"
 
+// The baked data folder the tests of real game data look at: VELLUMOOR_DATA_DIR, or this
+// build's own data folder.
+inline std::string test_data_dir() {
+    if (const char* d = std::getenv("VELLUMOOR_DATA_DIR"); d && *d) return d;
+#ifdef VELLUMOOR_BUILD_DATA_DIR
+    return VELLUMOOR_BUILD_DATA_DIR;
+#else
+    return {};
+#endif
+}
+
 // A fresh folder per test, removed afterwards.
 class TempDir {
 public:

@@ -367,6 +367,7 @@ int root(int argc, char** argv) {
         }
         startup_sequence();
         instmain();
+        if (opt.text_page) harness_open_textpage();
         // 9.
         while (quit_flag == 0) {
             Cls();
@@ -384,6 +385,7 @@ int root(int argc, char** argv) {
             WaitTimer(frame_timer);
         }
         int status = harness_exit_status();
+        harness_release_textpage();
         cursor_image.reset();
         pause_panel.reset();
         logo_image.reset();

@@ -64,6 +64,7 @@ const std::string kUsage =
     "  --windowed           play in a window this time\n"
     "  --fullscreen         play full screen this time\n"
     "  --developer          developer mode\n"
+    "  --text-page          a page of every text style, a wrapped box and banners\n"
     "  --play-sound N       play sound N of the bank and end (to audit a sound)\n"
     "  --play-music FILE    play a track of data/music and end\n";
 
@@ -396,6 +397,8 @@ int harness_parse_command_line(int argc, char** argv, HarnessOptions& opt) {
                 colon + 1 >= v.size())
                 return bad("--screenshot needs FRAME:FILE.png");
             opt.screenshots.push_back({f, v.substr(colon + 1)});
+        } else if (a == "--text-page") {
+            opt.text_page = true;
         } else if (a == "--play-sound") {
             long n = 0;
             if (!value(v) || !parse_long(v, n) || n < 0 || n > 200) return bad("--play-sound needs a bank number 0..200");

@@ -19,6 +19,7 @@ struct HarnessOptions {
     bool developer = false;
     int play_sound = -1;              // --play-sound N: play bank entry N and end
     std::string play_music;           // --play-music FILE: play a music track and end
+    bool text_page = false;           // --text-page: the developer page of text styles
 };
 
 // Returns -1 when the game should start, otherwise the exit status (0 for --help and --version,
@@ -30,6 +31,9 @@ bool harness_parse_script_text(const std::string& text, const std::string& name,
 void harness_begin_frame();   // before readinput: takes the frame's input from the system, applies commands
 void harness_end_frame();     // after doall: checks, prints, screenshots, the frame limit
 int harness_exit_status();
+// The developer page of text styles (instead of the intro).
+void harness_open_textpage();
+void harness_release_textpage();
 // The listening command: plays one bank entry or track through the real sound path; exit status.
 int harness_audition(const HarnessOptions& opt);
 long harness_frame();

@@ -110,3 +110,12 @@ int priceval(int s, int k) {
     while (i < t.size() && t[i] >= '0' && t[i] <= '9' && v < 1000000000) v = v * 10 + (t[i++] - '0');
     return static_cast<int>(neg ? -v : v);
 }
+
+std::string upper_latin1(const std::string& text) {
+    std::string out = text;
+    for (char& ch : out) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) ch = static_cast<char>(c - 32);
+    }
+    return out;
+}

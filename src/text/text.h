@@ -29,3 +29,5 @@ const std::string& advtxt(int s, int k);
 const std::string& pricetxt(int s, int k);
 // A prices line as a number (text that is not a number gives 0).
 int priceval(int s, int k);
+// Latin-1 upper case (buttons draw their labels so).
+std::string upper_latin1(const std::string& text);

@@ -1,5 +1,6 @@
 // Text drawing: the font table and text styles, alignment, wrapping, the clock, and the banner
 // texts drawn letter by letter from the letter sheets.
+#include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
@@ -162,10 +163,13 @@ void drawclock(int x, int y) {
     int secs = s % 60;
     const std::string parts[5] = {std::to_string(secs % 10), std::to_string(secs / 10), ":", std::to_string(minutes % 10),
                                   std::to_string(minutes / 10)};
+    // The steps are the least room a part gets; with the game's 30-pixel clock font a digit is
+    // wider than that, and the digits would pile on top of each other, so a part moves on by its
+    // own width where that is more.
     const int step[5] = {8, 8, 5, 8, 0};
     for (int i = 0; i < 5; ++i) {
         drawtext(parts[i], static_cast<float>(x), static_cast<float>(y), ALIGN_RIGHT, 3);
-        x -= step[i];
+        x -= std::max(step[i], textwidth_style(parts[i], 3));
     }
 }
 

@@ -338,6 +338,7 @@ void draw_panel_with(cairo_t* cr, const Frame& f, bool night)
 }
 
 void draw_night_panel(cairo_t* cr, const Frame& f) { draw_panel_with(cr, f, true); }
+void draw_paper_panel(cairo_t* cr, const Frame& f) { draw_panel_with(cr, f, false); }
 
 }  // namespace
 
@@ -348,6 +349,7 @@ ProcGroup ui_pictures()
                 {.output = "ui/coll.png", .w = 4, .h = 4, .draw = draw_probe},
                 {.output = "ui/coll2.png", .w = 6, .h = 6, .draw = draw_probe},
                 {.output = "ui/coll3.png", .w = 10, .h = 10, .draw = draw_probe},
+                {.output = "ui/popupsmall.png", .w = 760, .h = 680, .draw = draw_paper_panel},
                 {.output = "ui/popupsmall2.png", .w = 760, .h = 680, .draw = draw_night_panel},
             }};
 }
