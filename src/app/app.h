@@ -106,9 +106,6 @@ void drawpointer();
 // Routines of the other subsystems that the frame calls. A subsystem puts its routine here when it
 // is linked in; an empty entry is skipped, so the frame also runs before every screen exists.
 struct AppLinks {
-    void (*openpopup)(int id) = nullptr;
-    void (*drawhints)() = nullptr;
-    void (*begin_frame)() = nullptr;          // per-frame clears owned elsewhere (button hover)
     int (*level_type)(int level) = nullptr;
     const int* menu_frame = nullptr;          // the main menu's frames since it was entered
     int (*spawneffect)(float x, float y, int kind, float vx, float vy) = nullptr;   // the effect table

@@ -133,9 +133,10 @@ void instmain() {
     mouse_moved = 0;
     screen_state = STATE_STARTUP;
     AutoMidHandle(true);
+    registerscreens();
     loadmaingraphics();
     if (!pause_panel) pause_panel = LoadImage("data\\ui\\popupsmall2.png");
-    if (const ScreenEntry* intro = find_screen(STATE_INTRO); intro && intro->inst) intro->inst(1);
+    instintro(1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -184,14 +185,7 @@ void readinput() {
     }
     // 6.
     if (AppTerminate()) {
-        if (app_links.openpopup) {
-            app_links.openpopup(99);
-        } else {
-            // Without the quit popup the close button quits at once, after saving as the popup would.
-            if (screen_state > 0 && current_player >= 0) saveplayer(current_player);
-            savesettings(0);
-            quit_flag = 1;
-        }
+        openpopup(99);
     }
     // 7.
     while (PeekEvent()) {
@@ -218,7 +212,7 @@ void doall() {
     xoff1440 = screen_w - 1440;
     if (screen_state == STATE_GAME && app_links.level_type && app_links.level_type(current_level) == 1)
         xoff1440 = static_cast<int>(xoff1440 * 0.5 + 5);
-    if (app_links.begin_frame) app_links.begin_frame();
+    clearbuttonhover();
     // 2.
     SetViewport(0, 0, screen_w, screen_h);
     // 3., 4., 5.
@@ -230,7 +224,7 @@ void doall() {
     // 7.
     if (frame_counter > 30) updatemusic();
     // 8.
-    if (app_links.drawhints) app_links.drawhints();
+    drawhints();
     // 9.
     pauseoverlay();
     // 10.

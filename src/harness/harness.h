@@ -2,6 +2,7 @@
 // registry that maps state names to the game's globals for `expect` and `print`.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,8 +50,10 @@ void registry_float(const std::string& name, float* value);
 // A table of ints: element [i][j][k] lives at base + i*stride0 + j*stride1 + k; dims give the
 // count of each index (0 for unused ones).
 void registry_table(const std::string& name, int* base, int dim0, int dim1 = 0, int dim2 = 0);
-// A value computed on demand (the current player's field, say).
+// A value computed on demand.
 void registry_getter(const std::string& name, int (*get)());
+// A per-player field: the name alone reads the current player's entry.
+void registry_current(const std::string& name, std::array<int, 17>* per_slot);
 bool registry_read(const std::string& expr, double& out, bool& is_float, std::string& error);
 bool registry_write(const std::string& expr, double value, std::string& error);
 std::vector<std::string> registry_names();

@@ -5,6 +5,11 @@
 
 #include "app/app.h"
 #include "harness/harness.h"
+#include "profiles/profiles.h"
+#include "screens/screens.h"
+#include "text/text.h"
+#include "ui/ui.h"
+#include "audio/audio.h"
 #include "platform/backend.h"
 
 namespace {
@@ -13,6 +18,7 @@ struct Entry {
     float* f = nullptr;
     int (*get)() = nullptr;
     int dims[3] = {0, 0, 0};
+    std::array<int, 17>* slot_table = nullptr;   // a per-player field: the current player's entry
 };
 std::map<std::string, Entry>& table() {
     static std::map<std::string, Entry> t;
@@ -63,6 +69,19 @@ bool locate(const std::string& expr, Entry*& entry, int*& slot, std::string& err
         error = name + " takes " + std::to_string(ndims) + " index(es)";
         return false;
     }
+    if (entry->slot_table) {
+        int P = idx.empty() ? current_player : idx[0];
+        if (idx.size() > 1) {
+            error = name + " takes at most one index (the player slot)";
+            return false;
+        }
+        if (P < 0 || P > 16) {
+            error = idx.empty() ? name + ": no player is chosen" : "index out of range in " + expr;
+            return false;
+        }
+        slot = &(*entry->slot_table)[P];
+        return true;
+    }
     if (ndims == 0) {
         slot = entry->i;
         return true;
@@ -86,6 +105,12 @@ void registry_table(const std::string& name, int* base, int dim0, int dim1, int 
     table()[name] = Entry{base, nullptr, nullptr, {dim0, dim1, dim2}};
 }
 void registry_getter(const std::string& name, int (*get)()) { table()[name] = Entry{nullptr, nullptr, get, {0, 0, 0}}; }
+
+void registry_current(const std::string& name, std::array<int, 17>* per_slot) {
+    Entry e;
+    e.slot_table = per_slot;
+    table()[name] = e;
+}
 
 bool registry_read(const std::string& expr, double& out, bool& is_float, std::string& error) {
     Entry* e = nullptr;
@@ -148,5 +173,37 @@ void registry_add_frame_state() {
     registry_table("mode_h", mode_h.data(), 11);
     registry_table("mode_ok", mode_ok.data(), 11);
     registry_getter("tick_ms", [] { return MilliSecs(); });
+    // Front end.
+    static const std::pair<const char*, int*> front[] = {
+        {"intro_page", &intro_page}, {"intro_timer", &intro_timer}, {"splash_count", &splash_count},
+        {"load_timer", &load_timer}, {"load_progress", &load_progress}, {"logo_frame", &logo_frame},
+        {"menu_frame", &menu_frame}, {"first_player", &first_player}, {"popup_state", &popup_state},
+        {"popup_phase", &popup_phase}, {"popup_id", &popup_id}, {"active_layer", &active_layer},
+        {"button_hover", &button_hover}, {"drag_music", &drag_music}, {"drag_sound", &drag_sound},
+        {"sound_enabled", &sound_enabled},
+    };
+    for (const auto& [n, p] : front) registry_int(n, p);
+    registry_table("splash_time", splash_time.data(), 7);
+    registry_table("splash_skip", splash_skip.data(), 7);
+    registry_table("splash_kind", splash_kind.data(), 7);
+    registry_table("hint_timer", hint_timer.data(), 31);
+    registry_table("played_flag", played_flag.data(), 201);
+    registry_float("bar_y", &bar_y);
+    // Players: a field by itself means the current player's; with an index, that slot's.
+    static const std::pair<const char*, SlotInts*> fields[] = {
+        {"undo_count", &undo_count}, {"level_selected", &level_selected}, {"m3_mode", &m3_mode},
+        {"savegame_active", &savegame_active}, {"player_id", &player_id}, {"level_time", &level_time},
+        {"player_score", &player_score}, {"player_gold", &player_gold}, {"level_reached", &level_reached},
+        {"total_stars", &total_stars}, {"card_back", &card_back}, {"best_streak", &best_streak},
+        {"start_choice", &start_choice}, {"sticker_flag", &sticker_flag}, {"tm_flag", &tm_flag},
+    };
+    for (const auto& [n, t] : fields) registry_current(n, t);
+    registry_table("level_stars", &level_stars[0][0], 17, 301);
+    registry_table("level_done", &level_done[0][0], 17, 301);
+    registry_table("wc_stock", &wc_stock[0][0], 17, 11);
+    registry_table("player_ranking", player_ranking.data(), 17);
+    registry_getter("player_name_length", [] {
+        return (current_player >= 0 && current_player <= 16) ? static_cast<int>(player_name[current_player].size()) : -1;
+    });
     registry_getter("draw_calls", [] { return draw_calls_last_frame(); });
 }

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "platform/platform.h"
 #include "text/text.h"
+#include "ui/ui.h"
 
 std::array<std::string, 17> player_name;
 SlotInts player_spare1{}, undo_count{}, level_selected{}, m3_mode{}, savegame_active{}, player_spare2{}, player_id{},
@@ -251,7 +252,7 @@ int namecheck() {
     for (int other = 1; other <= 16; ++other) {
         if (other == P) continue;
         if (!player_name[other].empty() && trim_blanks(player_name[other]) == name) {
-            if (app_links.openpopup) app_links.openpopup(398);
+            openpopup(398);
             return 0;
         }
     }

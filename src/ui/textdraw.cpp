@@ -7,8 +7,6 @@
 #include "profiles/profiles.h"
 #include "ui/ui.h"
 
-int popup_state = 0, popup_phase = 0, popup_id = 0;
-
 std::array<Font, 20> font;
 std::array<int, 1501> glyph_char{}, glyph_width{};
 int glyph_count = 0;

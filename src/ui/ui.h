@@ -7,8 +7,32 @@
 
 #include "platform/platform.h"
 
-// Popup state: 0 closed, counting up to 16 while a popup opens.
+// ---------------------------------------------------------------------------------------------
+// Buttons, popups and hint labels.
+
+extern std::array<Image, 35> button_image;   // by button kind (13, 14, 15, 22, 23, 24 empty)
+extern int active_layer;                     // 1 while no popup is open, 2 while one is
+extern int button_hover;                     // 1 once any button is hovered this frame
+// Popup state: 0 closed, counting up to 16 while a popup opens; phase 1 opening or open, 2 closing.
 extern int popup_state, popup_phase, popup_id;
+// The working values popups share, reset by openpopup.
+extern float popup_anim_x, popup_anim_y;
+extern int popup_scroll, popup_page, drag_music, drag_sound;
+extern std::array<int, 31> hint_timer, hint_x, hint_y;
+extern std::array<std::string, 31> hint_text;   // no file fills these: the labels show the picture alone
+extern Image popup_small, popup_medium, popup_big, hint_label;
+
+void loadbuttonimages();
+void releasebuttonimages();
+int button(int x, int y, int kind, int layer, const std::string& text);
+void openpopup(int id);
+void drawpopup();
+void register_popup(int id, void (*content)());
+void popuppanel_small(float x, float y, const std::string& title);
+void popuppanel_medium(float x, float y, const std::string& title);
+void popuppanel_big(float x, float y, const std::string& title);
+void drawhints();
+void clearbuttonhover();   // start of each frame
 
 // ---------------------------------------------------------------------------------------------
 // Text styles and drawers.

@@ -1,5 +1,5 @@
-// Data that the game reads exactly as it is written in assets/: the text files. They are copied
-// byte for byte (Latin-1, CR LF), stamped like every other output.
+// Data that the game reads exactly as it is written in assets/: the text files and the splash
+// configuration. They are copied byte for byte (Latin-1, CR LF), stamped like every other output.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -20,23 +20,25 @@ bool is_note(const fs::path& p) {
 
 std::vector<Recipe> copy_recipes(const fs::path& assets, std::vector<std::string>& errors) {
     std::vector<Recipe> recipes;
-    const fs::path dir = assets / "texts";
-    if (!fs::is_directory(dir)) return recipes;
     std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file() && !is_note(e.path())) files.push_back(e.path());
+    for (const char* folder : {"texts", "branding"}) {
+        const fs::path dir = assets / folder;
+        if (!fs::is_directory(dir)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            if (e.is_regular_file() && !is_note(e.path())) files.push_back(e.path());
+    }
     std::sort(files.begin(), files.end());   // a stable order, whatever the directory says
     for (const fs::path& f : files) {
-        const std::string rel = fs::relative(f, dir).generic_string();
-        const std::string output = "texts/" + rel;
+        const std::string rel = fs::relative(f, assets).generic_string();
+        const std::string output = rel;
         if (std::string why = check_relative_path(output); !why.empty()) {
             errors.push_back(output + ": " + why);
             continue;
         }
         Recipe r;
         r.output = output;
-        r.source = "texts/" + rel;
-        r.inputs.push_back(Input{"texts/" + rel, f});
+        r.source = rel;
+        r.inputs.push_back(Input{rel, f});
         r.params = "copy";
         r.is_picture = false;
         r.make = [f] {
