@@ -179,11 +179,7 @@ bool parse_line(const std::string& raw, int lineno, Command& c, std::string& err
         c.y = static_cast<int>(y);
         return true;
     };
-    auto check_name = [&](const std::string& n) {
-        double v;
-        bool f;
-        return registry_read(n, v, f, error);
-    };
+    auto check_name = [&](const std::string& n) { return registry_check(n, error); };
     if (word == "move" || word == "click" || word == "rclick" || word == "press") {
         c.cmd = word == "move" ? Cmd::Move : word == "click" ? Cmd::Click : word == "rclick" ? Cmd::RClick : Cmd::Press;
         return need(2, 2) && xy();

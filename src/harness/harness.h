@@ -55,6 +55,8 @@ void registry_getter(const std::string& name, int (*get)());
 // A per-player field: the name alone reads the current player's entry.
 void registry_current(const std::string& name, std::array<int, 17>* per_slot);
 bool registry_read(const std::string& expr, double& out, bool& is_float, std::string& error);
+// Whether a script may name this (the name and its indexes exist).
+bool registry_check(const std::string& expr, std::string& error);
 bool registry_write(const std::string& expr, double value, std::string& error);
 std::vector<std::string> registry_names();
 void registry_add_frame_state();   // the frame's globals; called once at start

@@ -53,7 +53,7 @@ bool split(const std::string& expr, std::string& name, std::vector<int>& idx, st
     return true;
 }
 
-bool locate(const std::string& expr, Entry*& entry, int*& slot, std::string& error) {
+bool locate(const std::string& expr, Entry*& entry, int*& slot, std::string& error, bool name_only = false) {
     std::string name;
     std::vector<int> idx;
     if (!split(expr, name, idx, error)) return false;
@@ -75,6 +75,7 @@ bool locate(const std::string& expr, Entry*& entry, int*& slot, std::string& err
             error = name + " takes at most one index (the player slot)";
             return false;
         }
+        if (name_only && idx.empty()) return true;   // which player counts is decided when it is read
         if (P < 0 || P > 16) {
             error = idx.empty() ? name + ": no player is chosen" : "index out of range in " + expr;
             return false;
@@ -121,6 +122,12 @@ bool registry_read(const std::string& expr, double& out, bool& is_float, std::st
     else if (e->get) out = e->get();
     else out = *slot;
     return true;
+}
+
+bool registry_check(const std::string& expr, std::string& error) {
+    Entry* e = nullptr;
+    int* slot = nullptr;
+    return locate(expr, e, slot, error, true);
 }
 
 bool registry_write(const std::string& expr, double value, std::string& error) {

@@ -1,5 +1,6 @@
 #include "bake.h"
 #include "hash.h"
+#include "synth_bake.h"
 
 #include <unistd.h>
 
@@ -188,6 +189,8 @@ std::vector<Recipe> collect_recipes(const Options& options, std::span<const Proc
     std::vector<Recipe> all = manifest_recipes(options.assets, errors);
     for (auto& r : procedural_recipes(groups, errors)) all.push_back(std::move(r));
     for (auto& r : icon_recipes(options.assets, errors)) all.push_back(std::move(r));
+    if (options.audio)
+        for (auto& r : sound_recipes(options.assets, errors)) all.push_back(std::move(r));
     for (auto& r : copy_recipes(options.assets, errors)) all.push_back(std::move(r));
     for (auto& r : font_recipes(options.assets, errors)) all.push_back(std::move(r));
 

@@ -1,0 +1,163 @@
+// The front end's shared pieces: backgrounds by level, the picture routines, buttons and their
+// layers, popups, and typing a name.
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "platform/backend.h"
+#include "platform/platform.h"
+#include "profiles/profiles.h"
+#include "screens/screens.h"
+#include "test_util.h"
+#include "text/text.h"
+#include "ui/ui.h"
+
+namespace {
+class FrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        write_mask_png(dir / "data/ui/button3.png", std::vector<std::string>(40, std::string(100, '#')));
+        write_mask_png(dir / "data/wide.png", std::vector<std::string>(10, std::string(200, '#')));
+        PlatformConfig pc;
+        pc.backend = BackendKind::Headless;
+        pc.data_dir = dir / "data";
+        platform_init(pc, "tests");
+        reset_frame_globals();
+        screen_w = 1920;
+        screen_h = 1080;
+        screen_cx = 960;
+        screen_cy = 540;
+        AutoMidHandle(true);
+        loadbuttonimages();
+        fade_mode = 1;
+        fade_level = 256;
+        active_layer = 1;
+        popup_state = 0;
+        popup_id = 0;
+        draw_record_enable(true);
+    }
+    void TearDown() override {
+        draw_record_enable(false);
+        releasebuttonimages();
+        platform_shutdown();
+    }
+    static const std::vector<DrawRecord>& frame_records() {
+        Flip(1);
+        return draw_record_last_frame();
+    }
+    TempDir dir;
+};
+}  // namespace
+
+TEST_F(FrontEndTest, BackgroundsFollowTheLevelTable) {
+    struct Case {
+        int level, bg;
+    };
+    const Case cases[] = {{1, 0},  {2, 1},  {4, 1},  {5, 2},  {9, 2},  {10, 3}, {25, 3}, {26, 4}, {29, 4},  {30, 5},
+                          {39, 5}, {40, 6}, {49, 6}, {50, 5}, {59, 5}, {60, 7}, {89, 7}, {90, 5}, {100, 5}, {101, 0}};
+    for (const auto& c : cases) EXPECT_EQ(background_number(c.level), c.bg) << c.level;
+}
+
+TEST_F(FrontEndTest, PictureRoutinesSkipWhatIsMissingOrOffTheScreen) {
+    Image wide = loadimg("data/wide.png");
+    ASSERT_TRUE(wide);
+    drawimg_onscreen(wide, -100, 500);   // right edge at 0: not on the screen
+    drawimg_onscreen(wide, -99, 500);
+    drawimg_onscreen(wide, 2020, 500);
+    drawimg_onscreen(wide, 2019, 500);
+    drawframe(wide, 0, 0, -1, 1);
+    drawframe(wide, 0, 0, 1, 1);
+    drawframe(wide, 0, 0, 0, 1);
+    const auto& rec = frame_records();
+    ASSERT_EQ(rec.size(), 3u);
+    EXPECT_FLOAT_EQ(rec[0].x, -99);
+    EXPECT_FLOAT_EQ(rec[1].x, 2019);
+    // drawimg_ex puts rotation and scale back, and with no picture touches nothing at all.
+    SetRotation(33);
+    SetScale(2, 2);
+    drawimg_ex(Image(), 0, 0, 10, 3, 3, 0);
+    EXPECT_FLOAT_EQ(GetRotation(), 33);
+    drawimg_ex(wide, 0, 0, 10, 3, 3, 0);
+    EXPECT_FLOAT_EQ(GetRotation(), 0);
+    float sx, sy;
+    GetScale(sx, sy);
+    EXPECT_FLOAT_EQ(sx, 1);
+    EXPECT_FLOAT_EQ(min1(1.5f), 1);
+    EXPECT_FLOAT_EQ(max0(-0.5f), 0);
+    setalpha_clamped(1.7f);
+    EXPECT_FLOAT_EQ(GetAlpha(), 1);
+}
+
+TEST_F(FrontEndTest, AClickGoesToOneButtonOnTheActiveLayerOnly) {
+    mouse_x = 500;
+    mouse_y = 300;
+    mouse_hit1 = 1;
+    // Two buttons under the pointer: the first drawn takes the click.
+    EXPECT_EQ(button(500, 300, 3, 1, "one"), 3);
+    EXPECT_EQ(mouse_hit1, 0);
+    EXPECT_EQ(button(510, 300, 3, 1, "two"), 2);
+    EXPECT_EQ(button_hover, 1);
+    // The edge of the box does not count (strictly inside).
+    mouse_x = 550;
+    EXPECT_EQ(button(500, 300, 3, 1, ""), 0);
+    mouse_x = 549;
+    EXPECT_EQ(button(500, 300, 3, 1, ""), 2);
+    // Another layer, a fade-out or a pause: drawn, never reacting.
+    mouse_hit1 = 1;
+    EXPECT_EQ(button(500, 300, 3, -1, ""), 0);
+    EXPECT_EQ(button(500, 300, 3, 2, ""), 0);
+    fade_mode = 2;
+    EXPECT_EQ(button(500, 300, 3, 1, ""), 0);
+    fade_mode = 1;
+    paused = 1;
+    EXPECT_EQ(button(500, 300, 3, 1, ""), 0);
+    paused = -1;
+    EXPECT_EQ(mouse_hit1, 1);
+    // A dimmed button is drawn at half the grey; the label goes upper-case.
+    SetColor(200, 200, 200);
+    mouse_x = 0;
+    button(500, 300, 3, -1, "Play");
+    const auto& rec = frame_records();
+    ASSERT_GE(rec.size(), 3u);   // the picture, the label's shadow, the label
+    EXPECT_EQ(rec[rec.size() - 3].r, 100);
+    EXPECT_EQ(rec.back().what, "text:PLAY");
+    EXPECT_EQ(ColorRed(), 200);
+}
+
+TEST_F(FrontEndTest, OpeningAPopupReplacesTheOpenOneAndClosingTakesSixteenFrames) {
+    static int drawn = 0;
+    register_popup(700, [] { ++drawn; });
+    register_popup(701, [] { ++drawn; });
+    openpopup(700);
+    for (int i = 0; i < 20; ++i) drawpopup();
+    EXPECT_EQ(popup_state, 16);
+    EXPECT_FLOAT_EQ(dim, 1 - 16 * 0.05f);
+    openpopup(701);
+    EXPECT_EQ(popup_state, 1);
+    EXPECT_EQ(popup_id, 701);
+    drawpopup();
+    EXPECT_EQ(popup_state, 2);
+    popup_phase = 2;
+    int frames = 0;
+    while (popup_state > 0 && frames < 100) {
+        drawpopup();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 2);
+    drawpopup();
+    EXPECT_EQ(popup_id, 0);
+    EXPECT_FLOAT_EQ(dim, 1);
+    EXPECT_GT(drawn, 20);
+}
+
+TEST_F(FrontEndTest, HintLabelsCountHoverFramesForSymbolButtons) {
+    write_mask_png(dir / "data/ui/button-player.png", std::vector<std::string>(40, std::string(40, '#')));
+    loadbuttonimages();
+    mouse_x = 300;
+    mouse_y = 300;
+    for (int i = 0; i < 5; ++i) button(300, 300, 26, 1, "");
+    EXPECT_EQ(hint_timer[26], 5);
+    EXPECT_EQ(hint_x[26], 300);
+    mouse_x = 0;
+    button(300, 300, 26, 1, "");
+    EXPECT_EQ(hint_timer[26], 0);
+}
