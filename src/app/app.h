@@ -107,7 +107,6 @@ void drawpointer();
 // is linked in; an empty entry is skipped, so the frame also runs before every screen exists.
 struct AppLinks {
     int (*level_type)(int level) = nullptr;
-    const int* menu_frame = nullptr;          // the main menu's frames since it was entered
     int (*spawneffect)(float x, float y, int kind, float vx, float vy) = nullptr;   // the effect table
 };
 extern AppLinks app_links;

@@ -246,7 +246,6 @@ void pauseoverlay() {
 void drawpointer() {
     if (!cursor_image) return;
     SetAlpha(1);
-    int menu_frame = app_links.menu_frame ? *app_links.menu_frame : 20;
     if (screen_state == STATE_MENU && previous_state == STATE_LOADING && menu_frame < 20) {
         // Fading the pointer in at the bottom of the screen right after the loading screen.
         SetAlpha(static_cast<float>(menu_frame * 0.05));

@@ -196,6 +196,12 @@ void registry_add_frame_state() {
     registry_table("hint_timer", hint_timer.data(), 31);
     registry_table("played_flag", played_flag.data(), 201);
     registry_float("bar_y", &bar_y);
+    registry_getter("music_playing", [] { return ChannelPlaying(music_channel); });
+    registry_getter("sounds_loaded", [] {
+        int n = 0;
+        for (const auto& snd : sound) n += snd ? 1 : 0;
+        return n;
+    });
     // Players: a field by itself means the current player's; with an index, that slot's.
     static const std::pair<const char*, SlotInts*> fields[] = {
         {"undo_count", &undo_count}, {"level_selected", &level_selected}, {"m3_mode", &m3_mode},

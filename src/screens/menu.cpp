@@ -26,7 +26,6 @@ void loadmenustuff() {
     options_symbol1 = loadimg("data\\ui\\optionssymbol1.png");
     options_symbol2 = loadimg("data\\ui\\optionssymbol2.png");
     registermenupopups();
-    app_links.menu_frame = &menu_frame;
 }
 
 void releasemenustuff() {
