@@ -3,6 +3,7 @@
 //   bench sprites [FRAMES]  gl: one full-screen background + 1000 rotated, scaled, blended sprites
 //   bench sprites-mixed     the same with every fourth sprite drawn additively (one draw call each)
 //   bench load [COUNT]      gl: decode and upload COUNT pictures of 512 x 512
+//   bench startup           gl: program start to the first presented frame (BENCH_HEADLESS=1: headless)
 // Run the gl ones under a display (xvfb-run -s "-screen 0 1920x1080x24" build/bench sprites).
 #include <chrono>
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "app/app.h"
 #include "harness/harness.h"
+#include "screens/screens.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -147,6 +149,35 @@ static int bench_load(int count) {
     return 0;
 }
 
+// From the start of the program to the first presented frame, in a window, with the real data
+// beside the program; and the share of loadmaingraphics in it.
+static int bench_startup(const char* argv0) {
+    auto t0 = Clock::now();
+    std::string dir = scratch();
+    PlatformConfig pc;
+    pc.backend = std::getenv("BENCH_HEADLESS") ? BackendKind::Headless : BackendKind::Gl;
+    platform_init(pc, argv0);
+    user_dir_override = dir + "/user";
+    fullscreen_override = 0;
+    startup_sequence();
+    auto t1 = Clock::now();
+    registerscreens();
+    AutoMidHandle(true);
+    loadmaingraphics();
+    double graphics_ms = ms_since(t1);
+    instintro(1);
+    Cls();
+    readinput();
+    doall();
+    Flip(1);
+    double first_ms = ms_since(t0);
+    std::printf("%s start-up: first frame presented after %.1f ms; loadmaingraphics %.1f ms\n",
+                pc.backend == BackendKind::Gl ? "gl" : "headless", first_ms, graphics_ms);
+    platform_shutdown();
+    fs::remove_all(dir);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     std::string what = argc > 1 ? argv[1] : "loop";
     int n = argc > 2 ? std::atoi(argv[2]) : 0;
@@ -155,10 +186,11 @@ int main(int argc, char** argv) {
         if (what == "sprites") return bench_sprites(n > 0 ? n : 100, false);
         if (what == "sprites-mixed") return bench_sprites(n > 0 ? n : 100, true);
         if (what == "load") return bench_load(n > 0 ? n : 100);
+        if (what == "startup") return bench_startup(argv[0]);
     } catch (const GameError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: bench loop|sprites|sprites-mixed|load [N]\n");
+    std::fprintf(stderr, "usage: bench loop|sprites|sprites-mixed|load|startup [N]\n");
     return 2;
 }
