@@ -161,3 +161,30 @@ TEST_F(FrontEndTest, HintLabelsCountHoverFramesForSymbolButtons) {
     button(300, 300, 26, 1, "");
     EXPECT_EQ(hint_timer[26], 0);
 }
+
+TEST_F(FrontEndTest, TheNameEntryStopsTakingLettersAt180Pixels) {
+    void registerplayerpopups();
+    registerplayerpopups();
+    current_player = 3;
+    player_name[3].clear();
+    popup_id = 105;
+    popup_state = 16;
+    popup_phase = 1;
+    input_feed::text(std::string(60, 'W'));
+    PollInput();
+    drawpopup();
+    const std::string typed = player_name[3];
+    ASSERT_FALSE(typed.empty());
+    EXPECT_LT(typed.size(), 60u);
+    // Letters are taken while the name is narrower than 180 pixels: the last one may cross it.
+    EXPECT_LT(textwidth_style(typed.substr(0, typed.size() - 1), 1), 180);
+    EXPECT_GE(textwidth_style(typed, 1), 180);
+    // One removed, one more fits again.
+    input_feed::key(KEY_BACKSPACE, true);
+    input_feed::key(KEY_BACKSPACE, false);
+    input_feed::text("i");
+    drawpopup();
+    EXPECT_EQ(player_name[3], typed.substr(0, typed.size() - 1) + "i");
+    player_name[3].clear();
+    current_player = -1;
+}

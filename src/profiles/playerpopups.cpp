@@ -22,19 +22,24 @@ void switch_to(int id) {
 
 void popup_playerlist() {
     popuppanel_big(cx(), cy(), menutxt(10, 3));
+    drawimg(scores_image, cx(), cy() + 18);   // the board with its eight slots
     int rows = 0;
     for (int i = 1; i <= 15 && rows < 8; ++i) {
         int P = player_ranking[i];
         if (P < 1 || P > 15 || !has_name(P)) continue;
         ++rows;
         float y = cy() - 302 + 71.0f * rows;
-        drawimg(P == current_player ? scoresbar_image : bar_image, cx(), y);
-        drawtext(player_name[P], cx() - 300, y - 17, ALIGN_LEFT, 1);
-        drawimg(coin_image, cx() + 10, y);
-        drawtext(std::to_string(player_gold[P]), cx() + 40, y - 17, ALIGN_LEFT, 1);
-        drawimg(star_full, cx() + 150, y);
-        drawtext(std::to_string(total_stars[P]), cx() + 180, y - 17, ALIGN_LEFT, 1);
-        drawtext(menutxt(10, 8) + " " + std::to_string(level_reached[P]), cx() + 320, y - 17, ALIGN_RIGHT, 1);
+        // The chosen player's row is the dark, highlighted one: light letters there, dark ones on
+        // the parchment rows. Names are at most 180 pixels wide, so the columns never meet.
+        bool chosen = P == current_player;
+        int style = chosen ? 1 : 3;
+        drawimg(chosen ? scoresbar_image : bar_image, cx(), y);
+        drawtext(player_name[P], cx() - 318, y - 17, ALIGN_LEFT, style);
+        drawimg(coin_image, cx() - 110, y);
+        drawtext(std::to_string(player_gold[P]), cx() - 80, y - 17, ALIGN_LEFT, style);
+        drawimg(star_full, cx() + 30, y);
+        drawtext(std::to_string(total_stars[P]), cx() + 60, y - 17, ALIGN_LEFT, style);
+        drawtext(menutxt(10, 8) + " " + std::to_string(level_reached[P]), cx() + 318, y - 17, ALIGN_RIGHT, style);
         bool over = std::abs(mouse_x - screen_cx) < 330 && std::abs(static_cast<float>(mouse_y) - y) < 32;
         if (over && mouse_hit1 == 1 && popup_state == 16) {
             mouse_hit1 = 0;
@@ -72,7 +77,7 @@ void popup_nameentry() {
     }
     popuppanel_small(cx(), cy(), menutxt(11, 2));
     drawtext(menutxt(11, 3), cx(), cy() - 110, ALIGN_CENTRE, 8);
-    drawimg(bar_image, cx(), cy() + 10);
+    drawimg_ex(bar_image, cx(), cy() + 10, 0, 0.8f, 1, 0);   // a parchment slip for the name
     std::string& name = player_name[P];
     bool confirm = false;
     for (int c = GetKey(); c != 0; c = GetKey()) {
@@ -86,7 +91,7 @@ void popup_nameentry() {
     }
     // The name with a blinking caret.
     std::string shown = name + ((frame_counter / 20) % 2 == 0 ? "_" : " ");
-    drawtext(shown, cx(), cy() - 7, ALIGN_CENTRE, 1);
+    drawtext(shown, cx(), cy() - 7, ALIGN_CENTRE, 3);
     if (button(screen_cx, screen_cy + 250, 3, 2, menutxt(11, 5)) == 3) confirm = true;
     if (confirm && popup_state == 16 && namecheck() == 1) {
         savesettings(0);

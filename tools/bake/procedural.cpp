@@ -7,6 +7,8 @@ std::vector<ProcGroup> procedural_groups()
     return {
         ui_pictures(),
         text_pictures(),
+        widget_pictures(),
+        scene_pictures(),
     };
 }
 

@@ -56,5 +56,7 @@ std::vector<std::string_view> shared_paint_sources();
 
 ProcGroup ui_pictures();
 ProcGroup text_pictures();
+ProcGroup widget_pictures();
+ProcGroup scene_pictures();
 
 }  // namespace bake
