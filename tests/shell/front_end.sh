@@ -68,7 +68,13 @@ cat > "$work/front.txt" <<'SCRIPT'
 +1 expect popup_id = 103
 +20 expect player_ranking[1] = 1
 +0 expect player_ranking[2] = 2
-+0 click 1310 920
++0 expect current_player = 2
+# Choosing a player by clicking a row (rows every 71 pixels from the list's top).
++0 click 700 309
++1 expect current_player = 1
++5 click 700 380
++1 expect current_player = 2
++5 click 1310 920
 +1 expect popup_id = 106
 +20 click 815 790
 +1 expect popup_id = 103
