@@ -460,22 +460,44 @@ TEST(BakeEncoders, SvgDependenciesFollowNestedFilesButNotFragmentsOrSchemes)
 
 class GamePictures : public ::testing::Test {
 protected:
+    // The pictures as this build baked them, when there is such a folder (the same recipes give
+    // the same bytes, so baking them all again here would only cost time); otherwise a bake into
+    // a temporary folder.
     static void SetUpTestSuite()
     {
-        dir_ = std::make_unique<TempDir>();
         bake::Options o;
         o.assets = fs::path(__FILE__).parent_path().parent_path() / "assets";
-        o.out = dir_->path() / "data";
-        o.root = dir_->path() / "root";
+        std::string built;
+        if (const char* d = std::getenv("VELLUMOOR_DATA_DIR"); d && *d) built = d;
+#ifdef VELLUMOOR_BUILD_DATA_DIR
+        if (built.empty()) built = VELLUMOOR_BUILD_DATA_DIR;
+#endif
+        if (!built.empty() && fs::is_directory(built)) {
+            data_ = built;
+            root_ = fs::path(built).parent_path();
+            o.out = data_;
+            std::vector<std::string> errors;
+            const auto groups = bake::procedural_groups();
+            bake::collect_recipes(o, groups, errors);
+            status_ = errors.empty() ? 0 : 1;
+            for (const auto& e : errors) log_ += e + "\n";
+            return;
+        }
+        dir_ = std::make_unique<TempDir>();
+        data_ = dir_->path() / "data";
+        root_ = dir_->path() / "root";
+        o.out = data_;
+        o.root = root_;
         std::ostringstream out, err;
         status_ = bake::run(o, bake::procedural_groups(), out, err);
         log_ = out.str() + err.str();
     }
     static void TearDownTestSuite() { dir_.reset(); }
-    static fs::path data() { return dir_->path() / "data"; }
-    static fs::path root() { return dir_->path() / "root"; }
+    static fs::path data() { return data_; }
+    static fs::path root() { return root_; }
 
     static inline std::unique_ptr<TempDir> dir_;
+    static inline fs::path data_, root_;
     static inline int status_ = -1;
     static inline std::string log_;
 };
