@@ -119,6 +119,26 @@ void gold_frame(cairo_t* cr, const PanelGeometry& g, int w, int h)
 // (styles 1 and 8): a pale sheet would swallow the pale orange, so the reading area
 // is a toasted vellum of middle lightness where both kinds of line read. It lightens
 // towards the upper left where the light falls and darkens into the frame.
+// The end of every sheet inside a frame: the raised frame shades the sheet along its top and
+// left inner edges, the clip of the sheet is dropped, and a fine ink rule marks where sheet
+// meets gold. The caller has saved the state and clipped to the sheet.
+void sheet_edges(cairo_t* cr, const PanelGeometry& g, int w, int h, int blur_radius, double shadow, double rim)
+{
+    drop_shadow(
+        cr, w, h,
+        [&](cairo_t* c) {
+            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(c, -40, -40, w + 80, h + 80);
+            paper_outline(c, g);
+        },
+        3, 4, blur_radius, shadow);
+    cairo_restore(cr);
+    paper_outline(cr, g);
+    set_colour(cr, pal::ink, rim);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
 void paper(cairo_t* cr, const PanelGeometry& g, int w, int h)
 {
     const double cx = g.x + g.w / 2, cy = g.y + g.h / 2;
@@ -148,22 +168,7 @@ void paper(cairo_t* cr, const PanelGeometry& g, int w, int h)
     cairo_set_source(cr, burn.get());
     cairo_paint(cr);
 
-    // The raised frame shades the paper along its top and left inner edges.
-    drop_shadow(
-        cr, w, h,
-        [&](cairo_t* c) {
-            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_rectangle(c, -40, -40, w + 80, h + 80);
-            paper_outline(c, g);
-        },
-        3, 4, 4, 0.5);
-    cairo_restore(cr);
-
-    // Fine ink rule where paper meets gold.
-    paper_outline(cr, g);
-    set_colour(cr, pal::ink, 0.7);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    sheet_edges(cr, g, w, h, 4, 0.5, 0.7);
 }
 
 // The night sheet of the pause panel: the game stands still under a starry dusk sky, and the
@@ -211,20 +216,7 @@ void night_sheet(cairo_t* cr, const PanelGeometry& g, int w, int h)
     cairo_set_source(cr, mist.get());
     cairo_paint(cr);
 
-    drop_shadow(
-        cr, w, h,
-        [&](cairo_t* c) {
-            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_rectangle(c, -40, -40, w + 80, h + 80);
-            paper_outline(c, g);
-        },
-        3, 4, 5, 0.6);
-    cairo_restore(cr);
-
-    paper_outline(cr, g);
-    set_colour(cr, pal::ink, 0.8);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    sheet_edges(cr, g, w, h, 5, 0.6, 0.8);
 }
 
 // A flourish for the inner corners: a gold curl that ends in a small bud, drawn for
