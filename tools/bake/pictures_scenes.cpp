@@ -760,6 +760,17 @@ void brush_land(cairo_surface_t* page, const Skyline& top, double x0, double x1,
     }
 }
 
+// The brushwork of the moor in the middle distance, and of the near banks.
+Brush moor_brush(int count)
+{
+    return {.count = count, .len = 30, .width = 3.5, .vary = 0.14, .alpha = 0.45};
+}
+
+Brush near_brush(int count)
+{
+    return {.count = count, .len = 40, .width = 5, .vary = 0.18, .alpha = 0.5};
+}
+
 struct Mist {
     double y0, y1;        // the band
     Rgb c;
@@ -1064,8 +1075,11 @@ void paint_tufts(cairo_t* cr, const Skyline& ground, double x0, double x1, doubl
 }
 
 // Glow-worms and fireflies: a bright core in a warm halo.
+// The usual colour of a firefly.
+constexpr Rgb kFirefly = mix(pal::amber, rgb(0xE8F08A), 0.35);
+
 void paint_fireflies(cairo_t* cr, int count, double x0, double y0, double x1, double y1, std::uint32_t seed,
-                     Rgb c = mix(pal::amber, rgb(0xE8F08A), 0.35), double avoid_cx = -1, double avoid_rx = 0)
+                     Rgb c = kFirefly, double avoid_cx = -1, double avoid_rx = 0)
 {
     Dice d(seed);
     for (int i = 0; i < count; ++i) {
@@ -2061,130 +2075,6 @@ void paint_dusk_sky(cairo_surface_t* pg, const DuskSky& k)
                       mix(pal::heather, pal::indigo, 0.45), 0.8, {-0.4, 1}, k.seed + 3});
 }
 
-// Level 2-4: a ring of standing stones on a heather hill. We stand inside the
-// ring: its near stones frame the page left and right, the far ones stand small
-// on the crest in the middle, half lost in the mist.
-void draw_bg_stones(cairo_t* cr, const Frame&)
-{
-    Surface page = make_surface(kPageW, kPageH, true);
-    cairo_surface_t* pg = page.get();
-    paint_dusk_sky(pg, {.horizon = 640, .glow_x = 460, .warmth = 1.0, .cloud_cover = 0.44, .stars = 240, .seed = 11});
-    const Rgb haze = mix(mix(pal::heather, pal::mist, 0.5), pal::ember, 0.12);
-
-    // Far ranges: pale and blue, softer the further they are.
-    const Hill range_hills[] = {{150, 380, 70}, {620, 300, 40}, {1200, 420, 85}, {1720, 360, 60}};
-    const Skyline range = make_skyline(620, range_hills, 16, 200, 41);
-    Land range_land{mix(pal::heather, pal::mist, 0.55), mix(pal::heather, pal::mist, 0.35), 90};
-    range_land.haze = haze;
-    range_land.haze_amount = 0.45;
-    range_land.texture = 0.04;
-    range_land.light = 0.2;
-    range_land.soft = 3.0;
-    range_land.seed = 43;
-    paint_land(pg, range, range_land);
-    paint_mist(pg, {600, 700, mix(pal::mist, pal::ember, 0.12), 0.5, 420, 4.0, 0.65, 47});
-
-    const Hill far_hills[] = {{380, 420, 40}, {1500, 480, 55}};
-    const Skyline far = make_skyline(655, far_hills, 10, 150, 45, 0.8);
-    Land far_land{mix(pal::heather, pal::teal, 0.35), mix(pal::heather, pal::indigo, 0.45), 80};
-    far_land.haze = haze;
-    far_land.haze_amount = 0.32;
-    far_land.texture = 0.06;
-    far_land.rim = pal::amber;
-    far_land.rim_amount = 0.25;
-    far_land.soft = 1.8;
-    far_land.seed = 49;
-    paint_land(pg, far, far_land);
-    paint_mist(pg, {640, 740, mix(pal::mist, pal::heather, 0.3), 0.55, 360, 4.0, 0.6, 48});
-
-    // The heather hill the ring stands on.
-    const Hill hill_hills[] = {{960, 1150, 95}, {260, 380, 25}, {1660, 420, 30}};
-    const Skyline hill = make_skyline(760, hill_hills, 6, 170, 51, 1.2);
-    Land hill_land{mix(mix(mix(pal::moor, pal::ember, 0.2), pal::heather, 0.35), pal::mist, 0.12),
-                   mix(mix(pal::moor, pal::ember, 0.12), pal::indigo, 0.5), 260};
-    hill_land.patch = mix(pal::heather, rgb(0xB785C6), 0.2);
-    hill_land.patch_amount = 0.75;
-    hill_land.patch_scale = 130;
-    hill_land.rim = mix(pal::amber, pal::mist, 0.35);
-    hill_land.rim_amount = 0.55;
-    hill_land.haze = haze;
-    hill_land.haze_amount = 0.1;
-    hill_land.seed = 53;
-    paint_land(pg, hill, hill_land);
-    brush_land(pg, hill, 0, kPageW, 1080, {.count = 1600, .len = 30, .width = 3.5, .vary = 0.14, .alpha = 0.45}, 55);
-    {
-        Cairo c = make_cairo(pg);
-        // The far half of the ring, small on the crest.
-        StoneStyle far_st;
-        far_st.haze = 0.38;
-        far_st.haze_c = mix(haze, pal::indigo, 0.25);
-        far_st.outline = 1.8;
-        far_st.ink = 0.55;
-        const double far_x[] = {650, 770, 895, 1025, 1150, 1270};
-        const double far_h[] = {60, 74, 66, 80, 62, 70};
-        for (int i = 0; i < 6; ++i) {
-            const double x = far_x[i];
-            const double gy = hill[static_cast<std::size_t>(x)] + 8;
-            paint_standing_stone(c.get(), x, gy, far_h[i] * 0.45, far_h[i], 0.03 * ((i % 2) ? 1 : -1), 200 + i, far_st);
-        }
-    }
-    paint_mist(pg, {660, 860, mix(pal::mist, pal::heather, 0.35), 0.4, 360, 3.5, 0.55, 59});
-
-    // Nearer slopes at the sides, with the nearer stones of the ring.
-    const Hill mid_hills[] = {{120, 620, 330}, {1820, 660, 350}};
-    const Skyline mid = make_skyline(1150, mid_hills, 8, 140, 61, 2.0);
-    Land mid_land{mix(mix(pal::moor, pal::heather, 0.4), pal::indigo, 0.2), mix(pal::moor, pal::indigo, 0.7), 200};
-    mid_land.patch = mix(pal::heather, rgb(0xC08AD0), 0.2);
-    mid_land.patch_amount = 0.9;
-    mid_land.patch_scale = 110;
-    mid_land.rim = mix(pal::amber, pal::mist, 0.4);
-    mid_land.rim_amount = 0.5;
-    mid_land.texture = 0.13;
-    mid_land.seed = 63;
-    paint_land(pg, mid, mid_land);
-    brush_land(pg, mid, 0, kPageW, 1080, {.count = 1500, .len = 34, .width = 4, .vary = 0.16, .alpha = 0.5}, 65);
-    {
-        Cairo c = make_cairo(pg);
-        StoneStyle mid_st;
-        mid_st.haze = 0.16;
-        mid_st.haze_c = haze;
-        paint_standing_stone(c.get(), 540, 905, 74, 170, -0.03, 301, mid_st);
-        paint_standing_stone(c.get(), 1395, 915, 80, 185, 0.03, 302, mid_st);
-        paint_heather(c.get(), mid, 0, 700, 1040, 110, 20, 66, mix(pal::heather, rgb(0xB27CC4), 0.45), haze, 0.15);
-        paint_heather(c.get(), mid, 1240, 1920, 1040, 110, 20, 67, mix(pal::heather, rgb(0xB27CC4), 0.45), haze, 0.15);
-    }
-
-    const Hill near_hills[] = {{60, 470, 260}, {1870, 470, 280}};
-    const Skyline near = make_skyline(1130, near_hills, 12, 120, 71, 3.0);
-    Land near_land{mix(mix(pal::moor, pal::heather, 0.5), pal::indigo, 0.3), mix(pal::indigo, pal::teal, 0.35), 260};
-    near_land.patch = mix(pal::heather, rgb(0xC890D8), 0.25);
-    near_land.patch_amount = 1.0;
-    near_land.patch_scale = 90;
-    near_land.texture = 0.16;
-    near_land.rim = mix(pal::amber, pal::mist, 0.3);
-    near_land.rim_amount = 0.55;
-    near_land.seed = 73;
-    paint_land(pg, near, near_land);
-    brush_land(pg, near, 0, kPageW, 1080, {.count = 900, .len = 40, .width = 5, .vary = 0.18, .alpha = 0.5}, 75);
-    {
-        Cairo c = make_cairo(pg);
-        StoneStyle near_st;
-        paint_standing_stone(c.get(), 300, near[300] + 34, 140, 390, 0.035, 401, near_st);
-        paint_standing_stone(c.get(), 1630, near[1630] + 34, 150, 420, -0.045, 402, near_st);
-        paint_heather(c.get(), near, 0, 620, 1100, 70, 40, 76);
-        paint_heather(c.get(), near, 1300, 1920, 1100, 70, 40, 77);
-        TuftStyle ts;
-        paint_tufts(c.get(), near, 0, 620, 12, 30, 501, ts, 4);
-        paint_tufts(c.get(), near, 1300, 1920, 12, 30, 502, ts, 4);
-        paint_fireflies(c.get(), 30, 120, 560, 1800, 1040, 601, mix(pal::amber, rgb(0xE8F08A), 0.35), 960, 520);
-    }
-    paint_mist(pg, {860, 1080, mix(pal::mist, pal::heather, 0.3), 0.3, 420, 4.0, 0.5, 79});
-
-    calm_middle(pg, 0.4, mix(pal::mist, pal::heather, 0.45), 0.05);
-    finish_page(pg, 0.42, 0.05, 7);
-    paint_surface(cr, pg, 0, 0);
-}
-
 // A humpback bridge of stone, side on: its arch stands over the water at
 // (x, water_y), the deck rising `hump` px over a `span` px crossing.
 void paint_bridge(cairo_t* cr, double x, double water_y, double span, double hump, std::uint32_t seed)
@@ -2609,6 +2499,57 @@ void finish(cairo_t* cr, const Page& page, double calm, std::uint32_t seed, doub
     paint_surface(cr, page.get(), 0, 0);
 }
 
+// The moon, painted straight onto the page.
+void paint_moon(const Page& page, double x, double y, double r, double crescent, std::uint32_t seed)
+{
+    Cairo c = page.cairo();
+    paint_moon(c.get(), x, y, r, crescent, seed);
+}
+
+// A far wood along a ridge: an oak at each of `xs`, sunk `sink` px into the
+// ground, `height` tall and `step` taller for each place in a round of `round`.
+void paint_far_wood(cairo_t* cr, const Skyline& ridge, std::span<const double> xs, double sink, double height,
+                    double step, int round, std::uint32_t seed, const OakStyle& st)
+{
+    for (int i = 0; i < static_cast<int>(xs.size()); ++i) {
+        const double x = xs[static_cast<std::size_t>(i)];
+        paint_oak(cr, x, ridge[static_cast<std::size_t>(x)] + sink, height + step * (i % round), 0.05, seed + i, st);
+    }
+}
+
+// The far range along the horizon, and the band of mist at its foot.
+void paint_far_range(cairo_surface_t* pg, double base, std::span<const Hill> hills, std::uint32_t seed, double mist_y0,
+                     double mist_y1, Rgb mist_c, Rgb haze = kHaze)
+{
+    paint_land(pg, make_skyline(base, hills, 16, 200, seed), far_range_land(seed + 1, haze));
+    paint_mist(pg, {mist_y0, mist_y1, mist_c, 0.5, 420, 4.0, 0.65, seed + 2});
+}
+
+// A near bank: one broad hill rising at the foot of the page.
+Skyline near_bank(cairo_surface_t* pg, double base, Hill hill, std::uint32_t seed, double patch_amount = 1.0)
+{
+    const Skyline top = make_skyline(base, std::span(&hill, 1), 10, 130, seed, 2.5);
+    Land l = near_land(seed + 1);
+    l.patch_amount = patch_amount;
+    paint_land(pg, top, l);
+    return top;
+}
+
+// The outline of a strip lying flat on the ground, `widths` across at each point
+// of `centre` (see paint_path).
+void trace_strip(cairo_t* cr, std::span<const Pt> centre, std::span<const double> widths)
+{
+    std::vector<Pt> l, r;
+    for (std::size_t i = 0; i < centre.size(); ++i) {
+        l.push_back({centre[i].x - widths[i] / 2, centre[i].y});
+        r.push_back({centre[i].x + widths[i] / 2, centre[i].y});
+    }
+    smooth_open(cr, l);
+    std::vector<Pt> back(r.rbegin(), r.rend());
+    smooth_open(cr, back, false);
+    cairo_close_path(cr);
+}
+
 // Level 1: the edge of the moor. The last field wall and its oak on the right,
 // and a path with lanterns on posts setting out across the heather.
 void draw_bg_moor_edge(cairo_t* cr, const Frame&)
@@ -2617,8 +2558,7 @@ void draw_bg_moor_edge(cairo_t* cr, const Frame&)
     cairo_surface_t* pg = page.get();
     paint_dusk_sky(pg, {.horizon = 620, .glow_x = 520, .warmth = 1.0, .cloud_cover = 0.4, .stars = 220, .seed = 101});
     const Hill range_hills[] = {{250, 420, 50}, {900, 380, 30}, {1500, 460, 75}};
-    paint_land(pg, make_skyline(600, range_hills, 16, 200, 103), far_range_land(104));
-    paint_mist(pg, {580, 680, mix(pal::mist, pal::ember, 0.12), 0.5, 420, 4.0, 0.65, 105});
+    paint_far_range(pg, 600, range_hills, 103, 580, 680, mix(pal::mist, pal::ember, 0.12));
     const Hill far_hills[] = {{600, 520, 30}, {1300, 420, 45}};
     const Skyline far = make_skyline(640, far_hills, 10, 150, 106, 0.8);
     paint_land(pg, far, far_hill_land(107));
@@ -2627,7 +2567,7 @@ void draw_bg_moor_edge(cairo_t* cr, const Frame&)
     const Hill moor_hills[] = {{960, 900, 40}, {200, 400, 40}, {1750, 400, 30}};
     const Skyline moor = make_skyline(700, moor_hills, 8, 170, 109, 1.2);
     paint_land(pg, moor, moor_land(110));
-    brush_land(pg, moor, 0, kPageW, 1080, {.count = 1800, .len = 30, .width = 3.5, .vary = 0.14, .alpha = 0.45}, 111);
+    brush_land(pg, moor, 0, kPageW, 1080, moor_brush(1800), 111);
     {
         Cairo c = page.cairo();
         // The path, from our feet out over the moor.
@@ -2643,16 +2583,10 @@ void draw_bg_moor_edge(cairo_t* cr, const Frame&)
     paint_mist(pg, {660, 880, mix(pal::mist, pal::heather, 0.35), 0.4, 380, 3.5, 0.55, 116});
 
     // The near banks: the last field wall and its oak on the right, heather left.
-    const Hill right_hills[] = {{1800, 700, 260}};
-    const Skyline right = make_skyline(1150, right_hills, 10, 130, 117, 2.5);
-    Land rl = near_land(118);
-    rl.patch_amount = 0.4;
-    paint_land(pg, right, rl);
-    brush_land(pg, right, 1100, kPageW, 1080, {.count = 500, .len = 40, .width = 5, .vary = 0.18, .alpha = 0.5}, 119);
-    const Hill left_hills[] = {{0, 640, 300}};
-    const Skyline left = make_skyline(1160, left_hills, 10, 130, 120, 2.5);
-    paint_land(pg, left, near_land(121));
-    brush_land(pg, left, 0, 650, 1080, {.count = 500, .len = 40, .width = 5, .vary = 0.18, .alpha = 0.5}, 122);
+    const Skyline right = near_bank(pg, 1150, {1800, 700, 260}, 117, 0.4);
+    brush_land(pg, right, 1100, kPageW, 1080, near_brush(500), 119);
+    const Skyline left = near_bank(pg, 1160, {0, 640, 300}, 120);
+    brush_land(pg, left, 0, 650, 1080, near_brush(500), 122);
     {
         Cairo c = page.cairo();
         paint_wall(c.get(), right, 1240, 1920, 70, 123, 0, pal::mist, 18);
@@ -2665,10 +2599,97 @@ void draw_bg_moor_edge(cairo_t* cr, const Frame&)
         paint_tufts(c.get(), left, 0, 640, 12, 30, 127, ts, 4);
         paint_tufts(c.get(), right, 1250, 1920, 12, 30, 128, ts, 4);
         paint_lamp_post(c.get(), 470, 1010, 430, true, 129);
-        paint_fireflies(c.get(), 28, 100, 500, 1820, 1040, 130, mix(pal::amber, rgb(0xE8F08A), 0.35), 960, 520);
+        paint_fireflies(c.get(), 28, 100, 500, 1820, 1040, 130, kFirefly, 960, 520);
     }
     paint_mist(pg, {880, 1080, mix(pal::mist, pal::heather, 0.3), 0.25, 420, 4.0, 0.5, 131});
     finish(cr, page, 0.4, 132);
+}
+
+// Level 2-4: a ring of standing stones on a heather hill. We stand inside the
+// ring: its near stones frame the page left and right, the far ones stand small
+// on the crest in the middle, half lost in the mist.
+void draw_bg_stones(cairo_t* cr, const Frame&)
+{
+    Page page;
+    cairo_surface_t* pg = page.get();
+    paint_dusk_sky(pg, {.horizon = 640, .glow_x = 460, .warmth = 1.0, .cloud_cover = 0.44, .stars = 240, .seed = 11});
+
+    // Far ranges: pale and blue, softer the further they are.
+    const Hill range_hills[] = {{150, 380, 70}, {620, 300, 40}, {1200, 420, 85}, {1720, 360, 60}};
+    const Skyline range = make_skyline(620, range_hills, 16, 200, 41);
+    paint_land(pg, range, far_range_land(43));
+    paint_mist(pg, {600, 700, mix(pal::mist, pal::ember, 0.12), 0.5, 420, 4.0, 0.65, 47});
+
+    const Hill far_hills[] = {{380, 420, 40}, {1500, 480, 55}};
+    const Skyline far = make_skyline(655, far_hills, 10, 150, 45, 0.8);
+    paint_land(pg, far, far_hill_land(49));
+    paint_mist(pg, {640, 740, mix(pal::mist, pal::heather, 0.3), 0.55, 360, 4.0, 0.6, 48});
+
+    // The heather hill the ring stands on.
+    const Hill hill_hills[] = {{960, 1150, 95}, {260, 380, 25}, {1660, 420, 30}};
+    const Skyline hill = make_skyline(760, hill_hills, 6, 170, 51, 1.2);
+    paint_land(pg, hill, moor_land(53));
+    brush_land(pg, hill, 0, kPageW, 1080, moor_brush(1600), 55);
+    {
+        Cairo c = page.cairo();
+        // The far half of the ring, small on the crest.
+        StoneStyle far_st;
+        far_st.haze = 0.38;
+        far_st.haze_c = mix(kHaze, pal::indigo, 0.25);
+        far_st.outline = 1.8;
+        far_st.ink = 0.55;
+        const double far_x[] = {650, 770, 895, 1025, 1150, 1270};
+        const double far_h[] = {60, 74, 66, 80, 62, 70};
+        for (int i = 0; i < 6; ++i) {
+            const double x = far_x[i];
+            const double gy = hill[static_cast<std::size_t>(x)] + 8;
+            paint_standing_stone(c.get(), x, gy, far_h[i] * 0.45, far_h[i], 0.03 * ((i % 2) ? 1 : -1), 200 + i, far_st);
+        }
+    }
+    paint_mist(pg, {660, 860, mix(pal::mist, pal::heather, 0.35), 0.4, 360, 3.5, 0.55, 59});
+
+    // Nearer slopes at the sides, with the nearer stones of the ring.
+    const Hill mid_hills[] = {{120, 620, 330}, {1820, 660, 350}};
+    const Skyline mid = make_skyline(1150, mid_hills, 8, 140, 61, 2.0);
+    Land mid_land{mix(mix(pal::moor, pal::heather, 0.4), pal::indigo, 0.2), mix(pal::moor, pal::indigo, 0.7), 200};
+    mid_land.patch = mix(pal::heather, rgb(0xC08AD0), 0.2);
+    mid_land.patch_amount = 0.9;
+    mid_land.patch_scale = 110;
+    mid_land.rim = mix(pal::amber, pal::mist, 0.4);
+    mid_land.rim_amount = 0.5;
+    mid_land.texture = 0.13;
+    mid_land.seed = 63;
+    paint_land(pg, mid, mid_land);
+    brush_land(pg, mid, 0, kPageW, 1080, {.count = 1500, .len = 34, .width = 4, .vary = 0.16, .alpha = 0.5}, 65);
+    {
+        Cairo c = page.cairo();
+        StoneStyle mid_st;
+        mid_st.haze = 0.16;
+        mid_st.haze_c = kHaze;
+        paint_standing_stone(c.get(), 540, 905, 74, 170, -0.03, 301, mid_st);
+        paint_standing_stone(c.get(), 1395, 915, 80, 185, 0.03, 302, mid_st);
+        paint_heather(c.get(), mid, 0, 700, 1040, 110, 20, 66, mix(pal::heather, rgb(0xB27CC4), 0.45), kHaze, 0.15);
+        paint_heather(c.get(), mid, 1240, 1920, 1040, 110, 20, 67, mix(pal::heather, rgb(0xB27CC4), 0.45), kHaze, 0.15);
+    }
+
+    const Hill near_hills[] = {{60, 470, 260}, {1870, 470, 280}};
+    const Skyline near = make_skyline(1130, near_hills, 12, 120, 71, 3.0);
+    paint_land(pg, near, near_land(73));
+    brush_land(pg, near, 0, kPageW, 1080, near_brush(900), 75);
+    {
+        Cairo c = page.cairo();
+        StoneStyle near_st;
+        paint_standing_stone(c.get(), 300, near[300] + 34, 140, 390, 0.035, 401, near_st);
+        paint_standing_stone(c.get(), 1630, near[1630] + 34, 150, 420, -0.045, 402, near_st);
+        paint_heather(c.get(), near, 0, 620, 1100, 70, 40, 76);
+        paint_heather(c.get(), near, 1300, 1920, 1100, 70, 40, 77);
+        TuftStyle ts;
+        paint_tufts(c.get(), near, 0, 620, 12, 30, 501, ts, 4);
+        paint_tufts(c.get(), near, 1300, 1920, 12, 30, 502, ts, 4);
+        paint_fireflies(c.get(), 30, 120, 560, 1800, 1040, 601, kFirefly, 960, 520);
+    }
+    paint_mist(pg, {860, 1080, mix(pal::mist, pal::heather, 0.3), 0.3, 420, 4.0, 0.5, 79});
+    finish(cr, page, 0.4, 7);
 }
 
 // Level 5-9: the river. It comes from the far hills, slips under a humpback
@@ -2679,15 +2700,14 @@ void draw_bg_river(cairo_t* cr, const Frame&)
     cairo_surface_t* pg = page.get();
     paint_dusk_sky(pg, {.horizon = 600, .glow_x = 480, .warmth = 0.95, .cloud_cover = 0.44, .stars = 200, .seed = 201});
     const Hill range_hills[] = {{150, 380, 60}, {760, 300, 35}, {1350, 420, 80}, {1850, 300, 40}};
-    paint_land(pg, make_skyline(585, range_hills, 16, 200, 203), far_range_land(204));
-    paint_mist(pg, {560, 660, mix(pal::mist, pal::ember, 0.12), 0.5, 420, 4.0, 0.65, 205});
+    paint_far_range(pg, 585, range_hills, 203, 560, 660, mix(pal::mist, pal::ember, 0.12));
     const Hill far_hills[] = {{300, 400, 40}, {1500, 520, 50}};
     const Skyline far = make_skyline(630, far_hills, 10, 150, 206, 0.8);
     paint_land(pg, far, far_hill_land(207));
     const Hill bank_hills[] = {{200, 500, 30}, {1600, 600, 40}};
     const Skyline bank = make_skyline(680, bank_hills, 6, 170, 208, 1.2);
     paint_land(pg, bank, moor_land(209, 0.15));
-    brush_land(pg, bank, 0, kPageW, 1080, {.count = 1600, .len = 30, .width = 3.5, .vary = 0.14, .alpha = 0.45}, 210);
+    brush_land(pg, bank, 0, kPageW, 1080, moor_brush(1600), 210);
     {
         Cairo c = page.cairo();
         OakStyle oak;
@@ -2703,15 +2723,7 @@ void draw_bg_river(cairo_t* cr, const Frame&)
         // The river behind the bridge, narrowing into the distance.
         const Pt far_river[] = {{800, 640}, {760, 690}, {720, 760}};
         const double far_w[] = {6, 50, 150};
-        std::vector<Pt> l, r;
-        for (std::size_t i = 0; i < std::size(far_river); ++i) {
-            l.push_back({far_river[i].x - far_w[i] / 2, far_river[i].y});
-            r.push_back({far_river[i].x + far_w[i] / 2, far_river[i].y});
-        }
-        smooth_open(c.get(), l);
-        std::vector<Pt> back(r.rbegin(), r.rend());
-        smooth_open(c.get(), back, false);
-        cairo_close_path(c.get());
+        trace_strip(c.get(), far_river, far_w);
         Pattern wp(cairo_pattern_create_linear(0, 640, 0, 760));
         add_stop(wp.get(), 0.0, mix(pal::mist, pal::amber, 0.35));
         add_stop(wp.get(), 1.0, mix(pal::teal, pal::heather, 0.4));
@@ -2724,15 +2736,7 @@ void draw_bg_river(cairo_t* cr, const Frame&)
         Cairo m = make_cairo(mask.get());
         const Pt river[] = {{720, 740}, {820, 800}, {1000, 880}, {1220, 980}, {1420, 1110}};
         const double widths[] = {260, 340, 440, 560, 700};
-        std::vector<Pt> l, r;
-        for (std::size_t i = 0; i < std::size(river); ++i) {
-            l.push_back({river[i].x - widths[i] / 2, river[i].y});
-            r.push_back({river[i].x + widths[i] / 2, river[i].y});
-        }
-        smooth_open(m.get(), l);
-        std::vector<Pt> back(r.rbegin(), r.rend());
-        smooth_open(m.get(), back, false);
-        cairo_close_path(m.get());
+        trace_strip(m.get(), river, widths);
         cairo_set_source_rgb(m.get(), 1, 1, 1);
         cairo_fill(m.get());
         cairo_set_operator(m.get(), CAIRO_OPERATOR_CLEAR);
@@ -2743,17 +2747,13 @@ void draw_bg_river(cairo_t* cr, const Frame&)
     paint_water(pg, mask.get(), water_y, mix(pal::teal, pal::indigo, 0.4), 0.3, 0.22, 215);
     {
         Cairo c = page.cairo();
-        paint_fireflies(c.get(), 14, 200, 620, 1750, 900, 216, mix(pal::amber, rgb(0xE8F08A), 0.35), 960, 420);
+        paint_fireflies(c.get(), 14, 200, 620, 1750, 900, 216, kFirefly, 960, 420);
     }
     paint_mist(pg, {640, 860, mix(pal::mist, pal::heather, 0.35), 0.35, 380, 3.5, 0.5, 217});
 
     // Near banks with reeds.
-    const Hill left_hills[] = {{0, 700, 330}};
-    const Skyline left = make_skyline(1180, left_hills, 10, 130, 218, 2.5);
-    paint_land(pg, left, near_land(219));
-    const Hill right_hills[] = {{1920, 560, 240}};
-    const Skyline right = make_skyline(1200, right_hills, 10, 130, 220, 2.5);
-    paint_land(pg, right, near_land(221));
+    const Skyline left = near_bank(pg, 1180, {0, 700, 330}, 218);
+    const Skyline right = near_bank(pg, 1200, {1920, 560, 240}, 220);
     {
         Cairo c = page.cairo();
         paint_reeds(c.get(), 60, 560, 1010, 260, 120, 223);
@@ -2765,7 +2765,7 @@ void draw_bg_river(cairo_t* cr, const Frame&)
         OakStyle oak;
         oak.leaves = 0.9;
         paint_oak(c.get(), 110, left[110] + 30, 560, 0.12, 228, oak);
-        paint_fireflies(c.get(), 20, 80, 640, 1850, 1040, 229, mix(pal::amber, rgb(0xE8F08A), 0.35), 960, 560);
+        paint_fireflies(c.get(), 20, 80, 640, 1850, 1040, 229, kFirefly, 960, 560);
     }
     paint_mist(pg, {880, 1080, mix(pal::mist, pal::heather, 0.3), 0.22, 420, 4.0, 0.5, 230});
     finish(cr, page, 0.35, 231);
@@ -2779,8 +2779,7 @@ void draw_bg_village(cairo_t* cr, const Frame&)
     cairo_surface_t* pg = page.get();
     paint_dusk_sky(pg, {.horizon = 640, .glow_x = 460, .warmth = 1.0, .cloud_cover = 0.42, .stars = 220, .seed = 301});
     const Hill range_hills[] = {{300, 420, 70}, {1000, 360, 35}, {1600, 460, 80}};
-    paint_land(pg, make_skyline(620, range_hills, 16, 200, 303), far_range_land(304));
-    paint_mist(pg, {600, 690, mix(pal::mist, pal::ember, 0.12), 0.5, 420, 4.0, 0.65, 305});
+    paint_far_range(pg, 620, range_hills, 303, 600, 690, mix(pal::mist, pal::ember, 0.12));
     const Hill hill_hills[] = {{960, 700, 60}};
     const Skyline hill = make_skyline(700, hill_hills, 6, 150, 306, 1.0);
     paint_land(pg, hill, moor_land(307, 0.15));
@@ -2817,7 +2816,7 @@ void draw_bg_village(cairo_t* cr, const Frame&)
         paint_lamp_post(c.get(), 1230, 1000, 330, false, 336);
         paint_lamp_post(c.get(), 640, 860, 170, true, 337, 0.15, haze);
         paint_lamp_post(c.get(), 1290, 860, 170, false, 338, 0.15, haze);
-        paint_fireflies(c.get(), 12, 200, 500, 1700, 900, 339, mix(pal::amber, rgb(0xE8F08A), 0.35), 960, 520);
+        paint_fireflies(c.get(), 12, 200, 500, 1700, 900, 339, kFirefly, 960, 520);
     }
     paint_mist(pg, {900, 1080, mix(pal::mist, pal::heather, 0.3), 0.2, 420, 4.0, 0.5, 340});
     finish(cr, page, 0.5, 341);
@@ -2830,13 +2829,9 @@ void draw_bg_hut(cairo_t* cr, const Frame&)
     Page page;
     cairo_surface_t* pg = page.get();
     paint_dusk_sky(pg, {.horizon = 620, .glow_x = 420, .warmth = 0.75, .cloud_cover = 0.46, .stars = 260, .seed = 401});
-    {
-        Cairo c = page.cairo();
-        paint_moon(c.get(), 1180, 170, 46, 0.55, 402);
-    }
+    paint_moon(page, 1180, 170, 46, 0.55, 402);
     const Hill range_hills[] = {{200, 380, 60}, {900, 420, 40}, {1600, 380, 70}};
-    paint_land(pg, make_skyline(600, range_hills, 16, 200, 403), far_range_land(404));
-    paint_mist(pg, {580, 680, mix(pal::mist, pal::teal, 0.15), 0.5, 420, 4.0, 0.65, 405});
+    paint_far_range(pg, 600, range_hills, 403, 580, 680, mix(pal::mist, pal::teal, 0.15));
     const Hill far_hills[] = {{500, 420, 35}, {1400, 400, 40}};
     const Skyline far = make_skyline(650, far_hills, 10, 150, 406, 0.8);
     paint_land(pg, far, far_hill_land(407));
@@ -2849,7 +2844,7 @@ void draw_bg_hut(cairo_t* cr, const Frame&)
         bare.haze_c = kHaze;
         bare.ink = 0.5;
         const double xs[] = {180, 260, 1500, 1600, 1720};
-        for (int i = 0; i < 5; ++i) paint_oak(c.get(), xs[i], far[static_cast<std::size_t>(xs[i])] + 8, 110 + 20 * (i % 2), 0.05, 410 + i, bare);
+        paint_far_wood(c.get(), far, xs, 8, 110, 20, 2, 410, bare);
     }
     paint_mist(pg, {630, 760, mix(pal::mist, pal::heather, 0.3), 0.5, 360, 4.0, 0.6, 408});
     const Hill moor_hills[] = {{1350, 700, 60}, {300, 500, 30}};
@@ -2857,7 +2852,7 @@ void draw_bg_hut(cairo_t* cr, const Frame&)
     Land ml = moor_land(415, 0.15);
     ml.patch_amount = 0.5;
     paint_land(pg, moor, ml);
-    brush_land(pg, moor, 0, kPageW, 1080, {.count = 1600, .len = 30, .width = 3.5, .vary = 0.14, .alpha = 0.45}, 416);
+    brush_land(pg, moor, 0, kPageW, 1080, moor_brush(1600), 416);
     {
         Cairo c = page.cairo();
         OakStyle oak;
@@ -2873,12 +2868,8 @@ void draw_bg_hut(cairo_t* cr, const Frame&)
                    mix(pal::moor, pal::indigo, 0.5), 420, 0.9);
     }
     paint_mist(pg, {700, 900, mix(pal::mist, pal::teal, 0.25), 0.35, 380, 3.5, 0.5, 421});
-    const Hill left_hills[] = {{0, 720, 320}};
-    const Skyline left = make_skyline(1170, left_hills, 10, 130, 422, 2.5);
-    paint_land(pg, left, near_land(423));
-    const Hill right_hills[] = {{1920, 520, 200}};
-    const Skyline right = make_skyline(1180, right_hills, 10, 130, 424, 2.5);
-    paint_land(pg, right, near_land(425));
+    const Skyline left = near_bank(pg, 1170, {0, 720, 320}, 422);
+    const Skyline right = near_bank(pg, 1180, {1920, 520, 200}, 424);
     {
         Cairo c = page.cairo();
         OakStyle oak;
@@ -2906,14 +2897,10 @@ void draw_bg_moon_road(cairo_t* cr, const Frame&)
     Page page;
     cairo_surface_t* pg = page.get();
     paint_dusk_sky(pg, {.horizon = 600, .glow_x = 300, .warmth = 0.55, .cloud_cover = 0.4, .stars = 320, .seed = 501});
-    {
-        Cairo c = page.cairo();
-        paint_moon(c.get(), 560, 250, 120, 0.0, 502);
-    }
+    paint_moon(page, 560, 250, 120, 0.0, 502);
     const Rgb haze = mix(mix(pal::heather, pal::mist, 0.55), pal::teal, 0.12);
     const Hill range_hills[] = {{100, 400, 50}, {700, 380, 30}, {1250, 360, 50}};
-    paint_land(pg, make_skyline(590, range_hills, 16, 200, 503), far_range_land(504, haze));
-    paint_mist(pg, {560, 660, mix(pal::mist, pal::teal, 0.12), 0.5, 420, 4.0, 0.65, 505});
+    paint_far_range(pg, 590, range_hills, 503, 560, 660, mix(pal::mist, pal::teal, 0.12), haze);
     // The last hill, and the castle on it.
     const Hill last_hills[] = {{1430, 330, 150}, {1150, 300, 30}};
     const Skyline last = make_skyline(640, last_hills, 8, 150, 506, 0.8);
@@ -2931,7 +2918,7 @@ void draw_bg_moon_road(cairo_t* cr, const Frame&)
     Land ml = moor_land(511, 0.12, haze);
     ml.rim = mix(pal::mist, pal::amber, 0.25);
     paint_land(pg, moor, ml);
-    brush_land(pg, moor, 0, kPageW, 1080, {.count = 1800, .len = 30, .width = 3.5, .vary = 0.14, .alpha = 0.45}, 512);
+    brush_land(pg, moor, 0, kPageW, 1080, moor_brush(1800), 512);
     {
         Cairo c = page.cairo();
         const Pt road[] = {{560, 1110}, {700, 980}, {930, 880}, {1080, 800}, {1180, 730}, {1290, 680}, {1380, 655}};
@@ -2944,12 +2931,8 @@ void draw_bg_moon_road(cairo_t* cr, const Frame&)
         paint_standing_stone(c.get(), 1210, 760, 24, 50, 0.02, 514, ms);
     }
     paint_mist(pg, {680, 900, mix(pal::mist, pal::heather, 0.35), 0.35, 380, 3.5, 0.55, 515});
-    const Hill left_hills[] = {{0, 680, 330}};
-    const Skyline left = make_skyline(1180, left_hills, 10, 130, 516, 2.5);
-    paint_land(pg, left, near_land(517));
-    const Hill right_hills[] = {{1920, 620, 280}};
-    const Skyline right = make_skyline(1170, right_hills, 10, 130, 518, 2.5);
-    paint_land(pg, right, near_land(519));
+    const Skyline left = near_bank(pg, 1180, {0, 680, 330}, 516);
+    const Skyline right = near_bank(pg, 1170, {1920, 620, 280}, 518);
     {
         Cairo c = page.cairo();
         OakStyle oak;
@@ -2963,7 +2946,7 @@ void draw_bg_moon_road(cairo_t* cr, const Frame&)
         TuftStyle ts;
         paint_tufts(c.get(), left, 0, 640, 12, 30, 525, ts, 4);
         paint_tufts(c.get(), right, 1300, 1920, 12, 30, 526, ts, 4);
-        paint_fireflies(c.get(), 22, 100, 500, 1820, 1040, 527, mix(pal::amber, rgb(0xE8F08A), 0.35), 960, 520);
+        paint_fireflies(c.get(), 22, 100, 500, 1820, 1040, 527, kFirefly, 960, 520);
     }
     paint_mist(pg, {880, 1080, mix(pal::mist, pal::heather, 0.3), 0.22, 420, 4.0, 0.5, 528});
     finish(cr, page, 0.38, 529);
@@ -3061,13 +3044,9 @@ void draw_bg_tower(cairo_t* cr, const Frame&)
     Page page;
     cairo_surface_t* pg = page.get();
     paint_dusk_sky(pg, {.horizon = 640, .glow_x = 620, .warmth = 0.85, .cloud_cover = 0.42, .stars = 260, .seed = 701});
-    {
-        Cairo c = page.cairo();
-        paint_moon(c.get(), 1480, 190, 40, 0.6, 702);
-    }
+    paint_moon(page, 1480, 190, 40, 0.6, 702);
     const Hill range_hills[] = {{300, 420, 60}, {1000, 380, 40}, {1600, 460, 80}};
-    paint_land(pg, make_skyline(620, range_hills, 16, 200, 703), far_range_land(704));
-    paint_mist(pg, {600, 680, mix(pal::mist, pal::ember, 0.12), 0.5, 420, 4.0, 0.65, 705});
+    paint_far_range(pg, 620, range_hills, 703, 600, 680, mix(pal::mist, pal::ember, 0.12));
     const Hill shore_hills[] = {{1500, 500, 25}, {200, 500, 40}};
     const Skyline shore = make_skyline(648, shore_hills, 6, 150, 706, 0.8);
     paint_land(pg, shore, far_hill_land(707));
@@ -3078,8 +3057,7 @@ void draw_bg_tower(cairo_t* cr, const Frame&)
         oak.haze_c = kHaze;
         oak.ink = 0.5;
         const double xs[] = {1330, 1420, 1540, 1650, 1760};
-        for (int i = 0; i < 5; ++i)
-            paint_oak(c.get(), xs[i], shore[static_cast<std::size_t>(xs[i])] + 6, 90 + 30 * (i % 3), 0.05, 708 + i, oak);
+        paint_far_wood(c.get(), shore, xs, 6, 90, 30, 3, 708, oak);
         // The rock and the tower.
         const Pt rock[] = {{160, 700}, {250, 600}, {400, 575}, {560, 590}, {660, 660}, {700, 705}};
         cairo_move_to(c.get(), 100, 720);
@@ -3116,9 +3094,7 @@ void draw_bg_tower(cairo_t* cr, const Frame&)
     blur(mask.get(), 2);
     paint_water(pg, mask.get(), 700, mix(pal::teal, pal::indigo, 0.45), 0.28, 0.18, 716, 0.8);
     paint_mist(pg, {660, 820, mix(pal::mist, pal::heather, 0.35), 0.3, 420, 4.0, 0.5, 717});
-    const Hill right_hills[] = {{1920, 700, 200}};
-    const Skyline right = make_skyline(1130, right_hills, 10, 130, 718, 2.5);
-    paint_land(pg, right, near_land(719));
+    const Skyline right = near_bank(pg, 1130, {1920, 700, 200}, 718);
     {
         Cairo c = page.cairo();
         paint_reeds(c.get(), 1350, 1920, 1020, 200, 90, 720);
@@ -3128,7 +3104,7 @@ void draw_bg_tower(cairo_t* cr, const Frame&)
                                    {1450, 560}, {1180, 300}, {860, 180}, {1600, 380}, {1100, 520}};
         for (const auto& pgp : pages)
             paint_page(c.get(), pgp[0], pgp[1], d.range(28, 46), d.range(-0.7, 0.7), d.range(-0.6, 0.6), 730 + static_cast<std::uint32_t>(pgp[0]));
-        paint_fireflies(c.get(), 16, 100, 600, 1820, 1040, 740, mix(pal::amber, rgb(0xE8F08A), 0.35), 960, 520);
+        paint_fireflies(c.get(), 16, 100, 600, 1820, 1040, 740, kFirefly, 960, 520);
     }
     finish(cr, page, 0.35, 741);
 }
@@ -3142,8 +3118,7 @@ void draw_menu_bg(cairo_t* cr, const Frame&)
     cairo_surface_t* pg = page.get();
     paint_dusk_sky(pg, {.horizon = 600, .glow_x = 400, .warmth = 1.0, .cloud_cover = 0.36, .stars = 260, .seed = 801});
     const Hill range_hills[] = {{150, 380, 60}, {700, 300, 30}, {1250, 380, 55}, {1800, 330, 60}};
-    paint_land(pg, make_skyline(585, range_hills, 16, 200, 803), far_range_land(804));
-    paint_mist(pg, {560, 650, mix(pal::mist, pal::ember, 0.12), 0.5, 420, 4.0, 0.65, 805});
+    paint_far_range(pg, 585, range_hills, 803, 560, 650, mix(pal::mist, pal::ember, 0.12));
     const Hill last_hills[] = {{1010, 260, 70}, {700, 300, 20}};
     const Skyline last = make_skyline(612, last_hills, 6, 150, 806, 0.6);
     paint_land(pg, last, far_hill_land(807));
@@ -3195,14 +3170,14 @@ void draw_menu_bg(cairo_t* cr, const Frame&)
         oak.ink = 0.5;
         const double ox[] = {1660, 1710, 1760, 1805, 380, 330};
         for (int i = 0; i < 6; ++i) paint_oak(c.get(), ox[i], vale[static_cast<std::size_t>(ox[i])] + 40 + (i % 2) * 8, 70 + (i % 3) * 14, 0.05, 840 + i, oak);
-        paint_fireflies(c.get(), 10, 1620, 640, 1840, 740, 847, mix(pal::amber, rgb(0xE8F08A), 0.35));
+        paint_fireflies(c.get(), 10, 1620, 640, 1840, 740, 847);
     }
     paint_mist(pg, {660, 860, mix(pal::mist, pal::heather, 0.35), 0.3, 380, 3.5, 0.55, 850});
     // Our hilltop.
     const Hill top_hills[] = {{0, 640, 200}, {1920, 640, 230}, {960, 700, 40}};
     const Skyline top = make_skyline(940, top_hills, 10, 140, 851, 2.5);
     paint_land(pg, top, near_land(852));
-    brush_land(pg, top, 0, kPageW, 1080, {.count = 900, .len = 40, .width = 5, .vary = 0.18, .alpha = 0.5}, 853);
+    brush_land(pg, top, 0, kPageW, 1080, near_brush(900), 853);
     {
         Cairo c = page.cairo();
         OakStyle oak;
@@ -3214,7 +3189,7 @@ void draw_menu_bg(cairo_t* cr, const Frame&)
         paint_heather(c.get(), top, 1200, 1920, 1100, 80, 40, 858);
         TuftStyle ts;
         paint_tufts(c.get(), top, 0, 1920, 14, 28, 859, ts, 4);
-        paint_fireflies(c.get(), 26, 100, 620, 1820, 1040, 860, mix(pal::amber, rgb(0xE8F08A), 0.35), 960, 460);
+        paint_fireflies(c.get(), 26, 100, 620, 1820, 1040, 860, kFirefly, 960, 460);
     }
     paint_mist(pg, {900, 1080, mix(pal::mist, pal::heather, 0.3), 0.2, 420, 4.0, 0.5, 861});
     calm_middle(pg, 0.25, mix(pal::mist, pal::heather, 0.45), 0.03, 960, 820, 520, 260);
@@ -4026,10 +4001,7 @@ void draw_title_page(cairo_t* cr, const Frame&)
     Page page;
     cairo_surface_t* pg = page.get();
     paint_dusk_sky(pg, {.horizon = 640, .glow_x = 520, .warmth = 1.0, .cloud_cover = 0.38, .stars = 300, .seed = 1001});
-    {
-        Cairo c = page.cairo();
-        paint_moon(c.get(), 1500, 190, 70, 0.0, 1002);
-    }
+    paint_moon(page, 1500, 190, 70, 0.0, 1002);
     const Hill range_hills[] = {{200, 420, 60}, {800, 380, 40}, {1400, 420, 70}};
     paint_land(pg, make_skyline(620, range_hills, 16, 200, 1003), far_range_land(1004));
     const Hill last_hills[] = {{1540, 300, 120}};
@@ -4044,7 +4016,7 @@ void draw_title_page(cairo_t* cr, const Frame&)
     const Hill moor_hills[] = {{400, 600, 60}, {1300, 700, 30}};
     const Skyline moor = make_skyline(730, moor_hills, 8, 170, 1009, 1.2);
     paint_land(pg, moor, moor_land(1010, 0.12));
-    brush_land(pg, moor, 0, kPageW, 1080, {.count = 1600, .len = 30, .width = 3.5, .vary = 0.14, .alpha = 0.45}, 1011);
+    brush_land(pg, moor, 0, kPageW, 1080, moor_brush(1600), 1011);
     {
         Cairo c = page.cairo();
         StoneStyle st;
@@ -4057,7 +4029,7 @@ void draw_title_page(cairo_t* cr, const Frame&)
     const Hill near_hills[] = {{960, 900, 120}, {0, 500, 200}, {1920, 500, 200}};
     const Skyline near = make_skyline(1020, near_hills, 10, 140, 1017, 2.5);
     paint_land(pg, near, near_land(1018));
-    brush_land(pg, near, 0, kPageW, 1080, {.count = 900, .len = 40, .width = 5, .vary = 0.18, .alpha = 0.5}, 1019);
+    brush_land(pg, near, 0, kPageW, 1080, near_brush(900), 1019);
     {
         Cairo c = page.cairo();
         // The stone the book lies on.
