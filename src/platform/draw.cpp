@@ -56,6 +56,12 @@ void SetViewport(int x, int y, int w, int h) {
 
 void draw_state_reset_viewport(int w, int h) { SetViewport(0, 0, w, h); }
 
+void draw_state_reset() {
+    g_state = DrawState{};
+    AutoMidHandle(false);
+    SetImageFont(Font());
+}
+
 static float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 void draw_region(const TexRegion& reg, float lx0, float ly0, float lx1, float ly1, float x, float y) {

@@ -12,6 +12,8 @@ void images_release_textures();
 void release_texture(uint32_t tex);   // safe after the layer has shut down
 void fonts_release();
 void draw_state_reset_viewport(int w, int h);
+// Back to the start values of the drawing state and the image loader (each platform_init).
+void draw_state_reset();
 void input_frame_boundary();
 void input_reset();
 

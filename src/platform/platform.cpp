@@ -44,6 +44,7 @@ void platform_init(const PlatformConfig& cfg, const char* argv0) {
     if (!g_backend) RuntimeError("could not start the display back end");
     g_backend_alive = true;
     input_reset();
+    draw_state_reset();
     timing_init();
     audio_init(cfg.backend == BackendKind::Headless && !cfg.sound_device);
 }
