@@ -21,9 +21,7 @@ protected:
     void SetUp() override {
         headless_set_desktop(1920, 1080);
         headless_set_mode_filter(nullptr);
-        PlatformConfig pc;
-        pc.backend = BackendKind::Headless;
-        platform_init(pc, "tests");
+        start_headless();
         user_dir_override = dir / "user";
         fullscreen_override = -1;
         startup_sequence();

@@ -17,10 +17,7 @@ protected:
     void SetUp() override {
         write_mask_png(dir / "data/ui/button3.png", std::vector<std::string>(40, std::string(100, '#')));
         write_mask_png(dir / "data/wide.png", std::vector<std::string>(10, std::string(200, '#')));
-        PlatformConfig pc;
-        pc.backend = BackendKind::Headless;
-        pc.data_dir = dir / "data";
-        platform_init(pc, "tests");
+        start_headless(dir / "data");
         reset_frame_globals();
         screen_w = 1920;
         screen_h = 1080;

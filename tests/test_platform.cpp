@@ -13,10 +13,7 @@ namespace {
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformConfig pc;
-        pc.backend = BackendKind::Headless;
-        pc.data_dir = dir / "data";
-        platform_init(pc, "tests");
+        start_headless(dir / "data");
     }
     void TearDown() override { platform_shutdown(); }
     TempDir dir;

@@ -13,9 +13,7 @@ namespace {
 class ProfilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformConfig pc;
-        pc.backend = BackendKind::Headless;
-        platform_init(pc, "tests");
+        start_headless();
         reset_frame_globals();
         userpath = dir.str() + "/";
         for (int P = 0; P <= 16; ++P) resetplayer(P);

@@ -30,10 +30,7 @@ protected:
         write_bytes(dir / "data/sound/adventure/3/boil.ogg", wav(400));
         write_bytes(dir / "data/music/menu.ogg", wav(2000));
         write_bytes(dir / "data/music/win.wav", wav(300));
-        PlatformConfig pc;
-        pc.backend = BackendKind::Headless;
-        pc.data_dir = dir / "data";
-        platform_init(pc, "tests");
+        start_headless(dir / "data");
         reset_frame_globals();
         screen_w = 1920;
         screen_cx = 960;

@@ -24,10 +24,7 @@ protected:
         write_bytes(dir / "data/texts/language.txt", "language:FR\r\n");
         write_texts("FR", "Fran\xE7" "ais");
         write_bytes(dir / "data/texts/prices.txt", L("---001---", "") + L("price 1", "1200") + L("price 2", "abc") + L("price 3", "-45x"));
-        PlatformConfig pc;
-        pc.backend = BackendKind::Headless;
-        pc.data_dir = dir / "data";
-        platform_init(pc, "tests");
+        start_headless(dir / "data");
         reset_frame_globals();
         for (auto* s : {&menusection, &gamesection, &advsection, &pricesection}) s->fill(0);
     }

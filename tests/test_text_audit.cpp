@@ -78,10 +78,7 @@ TEST(TextAudit, EveryReadLineExistsAndFitsInEveryLanguage) {
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_GT(needs.size(), 300u);
 
-    PlatformConfig pc;
-    pc.backend = BackendKind::Headless;
-    pc.data_dir = data;
-    platform_init(pc, "tests");
+    start_headless(data);
     loadfonts();
     for (int st : {1, 2, 3, 5, 6, 8, 9, 10}) ASSERT_TRUE(font[st]) << "no font for style " << st;
     std::ostringstream problems;

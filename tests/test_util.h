@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/internal.h"
+#include "platform/platform.h"
 
 // The baked data folder the tests of real game data look at: VELLUMOOR_DATA_DIR, or this
 // build's own data folder.
@@ -20,6 +21,15 @@ inline std::string test_data_dir() {
 #else
     return {};
 #endif
+}
+
+// The platform layer with the headless back end, reading game data from data_dir (empty: the
+// data folder beside the test program).
+inline void start_headless(const std::string& data_dir = {}) {
+    PlatformConfig pc;
+    pc.backend = BackendKind::Headless;
+    pc.data_dir = data_dir;
+    platform_init(pc, "tests");
 }
 
 // A fresh folder per test, removed afterwards.

@@ -54,12 +54,7 @@ bool parse_kind(std::string_view w, Kind& k)
     static constexpr std::pair<std::string_view, Kind> kinds[] = {
         {"tone", Kind::tone},       {"noise", Kind::noise},     {"bell", Kind::bell},   {"pluck", Kind::pluck},
         {"crackle", Kind::crackle}, {"bubbles", Kind::bubbles}, {"voice", Kind::voice}};
-    for (const auto& [n, kind] : kinds)
-        if (n == w) {
-            k = kind;
-            return true;
-        }
-    return false;
+    return parse_name(w, kinds, k);
 }
 
 struct FilterSpec {

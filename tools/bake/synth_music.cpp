@@ -22,12 +22,7 @@ bool parse_inst_kind(std::string_view w, InstKind& k)
     static constexpr std::pair<std::string_view, InstKind> kinds[] = {
         {"pluck", InstKind::pluck}, {"flute", InstKind::flute}, {"pad", InstKind::pad},
         {"bell", InstKind::bell},   {"bass", InstKind::bass},   {"kit", InstKind::kit}};
-    for (const auto& [n, kind] : kinds)
-        if (n == w) {
-            k = kind;
-            return true;
-        }
-    return false;
+    return parse_name(w, kinds, k);
 }
 
 struct Hit {

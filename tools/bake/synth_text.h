@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace synth {
@@ -23,6 +24,17 @@ std::vector<std::string_view> split(std::string_view s, char sep);
 std::vector<std::string_view> words(std::string_view s);
 
 bool parse_number(std::string_view text, double& value);
+// A word from a fixed table of names (kinds, waves, instruments); false when it is none of them.
+template <class E, std::size_t N>
+bool parse_name(std::string_view word, const std::pair<std::string_view, E> (&table)[N], E& out)
+{
+    for (const auto& [name, value] : table)
+        if (name == word) {
+            out = value;
+            return true;
+        }
+    return false;
+}
 // "A4", "C#5", "Bb3", "E-1" ... to a MIDI note number (C4 = 60).
 bool parse_note(std::string_view text, int& midi);
 // A frequency: Hz as a number, or a note name.
