@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "levels/levels.h"
 #include "audio/audio.h"
 #include "profiles/profiles.h"
 #include "screens/screens.h"
@@ -38,7 +39,7 @@ int current_player = -1;
 int current_level = 0;
 int developer_mode = 0;
 
-AppLinks app_links;
+AppLinks app_links{.level_type = level_type_of};
 
 Image pause_panel;
 

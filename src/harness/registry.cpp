@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "harness/harness.h"
+#include "levels/levels.h"
 #include "profiles/profiles.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -219,4 +220,5 @@ void registry_add_frame_state() {
         return (current_player >= 0 && current_player <= 16) ? static_cast<int>(player_name[current_player].size()) : -1;
     });
     registry_getter("draw_calls", [] { return draw_calls_last_frame(); });
+    levels_register_state();
 }
