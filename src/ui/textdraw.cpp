@@ -268,7 +268,8 @@ void drawefftext(int sheet, const std::string& text, float x, float y, int align
         int age = t - begin;
         if (popup_state == 0 && paused == -1 && app_links.spawneffect) {
             bool spark = age < 50 ? Rand(1, 60) == 1 : Rand(1, 400) == 1;
-            if (spark) app_links.spawneffect(L.x + Rand(-20, 20), L.y + Rand(-40, 40), sheet == 1 ? 2 : 1, 0, 0);
+            // The sparks of the glow colours 2 and 1 (kinds 102 and 101 of the effect table).
+            if (spark) app_links.spawneffect(L.x + Rand(-20, 20), L.y + Rand(-40, 40), sheet == 1 ? 102 : 101, 0, 0);
         }
         float alpha = f * std::min(age * 0.1f, 1.0f);
         float grow = std::min(age * 0.1f, 1.0f);

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "audio/audio.h"
+#include "effects/effects.h"
 #include "profiles/profiles.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -174,14 +175,17 @@ void drawpopup() {
 }
 
 namespace {
+// A panel stands in the fog band, with glow-worms drifting up around it.
 void panel(const Image& img, float x, float y, float title_dy, const std::string& title, int sparkle_dx, int sparkle_top) {
+    drawfog();
+    drawmapglow(GetAlpha(), 0);
     drawimg(img, x, y);
     std::string t = upper_latin1(title);
     size_t b = t.find_first_not_of(' '), e = t.find_last_not_of(' ');
     t = b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
     drawtext(t, x, y - title_dy, ALIGN_CENTRE, 9);
-    if (sparkle_dx > 0 && app_links.spawneffect && Rand(1, 40) == 1)
-        app_links.spawneffect(x + Rand(-sparkle_dx, sparkle_dx), y + Rand(sparkle_top, 500), 1, 0, 0);
+    if (sparkle_dx > 0 && Rand(1, 40) == 1)
+        spawnmapglow(static_cast<int>(x) + Rand(-sparkle_dx, sparkle_dx), static_cast<int>(y) + Rand(sparkle_top, 500), 1000, 2);
 }
 }  // namespace
 

@@ -150,7 +150,8 @@ bool png_write_rows(Bytes* out, png_uint_32 w, png_uint_32 h, int color_type, pn
     png_set_write_fn(png, out, png_append, png_no_flush);
     png_set_IHDR(png, info, w, h, 8, color_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 9);
+    // Level 6: nearly the size of 9 at a fraction of the time on the grainy painted pictures.
+    png_set_compression_level(png, 6);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, nullptr);
