@@ -371,7 +371,9 @@ TEST_F(Campaign, HasThePlayableTypesWhereTheStoryNeedsThem) {
         const int t = level_type[level];
         EXPECT_TRUE(t == 1 || t == 2 || t == 3 || t == 6 || t == 7 || t == 8) << "level " << level << " type " << t;
         ++count[t];
-        if (t == 2) EXPECT_GE(level, 8) << "match-3 starts at level 8";
+        if (t == 2) {
+            EXPECT_GE(level, 8) << "match-3 starts at level 8";
+        }
     }
     for (int level = 1; level <= 5; ++level) EXPECT_EQ(level_type[level], 1) << "level " << level;
     EXPECT_EQ(level_type[8], 2);

@@ -305,12 +305,13 @@ private:
                         std::to_string(r_.star2) + ", star1 " + std::to_string(r_.star1) +
                         " (cards left for three stars <= for two <= for one)");
         }
-        if (r_.m3_star3 > r_.m3_star2 || (r_.m3_limit > 0 && r_.m3_star2 > r_.m3_limit)) {
+        if ((seen_.count("moves2") && r_.m3_star3 > r_.m3_star2) || (r_.m3_limit > 0 && r_.m3_star2 > r_.m3_limit) ||
+            (r_.m3_limit > 0 && r_.m3_star3 > r_.m3_limit)) {
             at("moves3");
             return fail("move limits out of order: moves3 " + std::to_string(r_.m3_star3) + ", moves2 " +
                         std::to_string(r_.m3_star2) + ", moves " + std::to_string(r_.m3_limit));
         }
-        if (r_.tm_c > r_.tm_d) {
+        if (seen_.count("wish_min") && seen_.count("wish_max") && r_.tm_c > r_.tm_d) {
             at("wish_min");
             return fail("wish_min " + std::to_string(r_.tm_c) + " is above wish_max " + std::to_string(r_.tm_d));
         }

@@ -67,6 +67,10 @@ Rgb kind_colour(int kind) {
     }
 }
 
+std::array<double, 2> to_centre(const std::array<std::array<double, 2>, 4>& c) {
+    return {(c[0][0] + c[2][0]) / 2, (c[0][1] + c[2][1]) / 2};
+}
+
 bool blocked(int kind) { return kind == 7 || kind == 9 || kind == 11 || kind == 12 || kind == 13; }
 
 void draw_solitaire(cairo_t* cr, const Record& r, int screen_w) {
@@ -104,8 +108,13 @@ void draw_solitaire(cairo_t* cr, const Record& r, int screen_w) {
     for (const Slot& s : r.slots) {
         if (s.x <= 0 || cards.size() == static_cast<std::size_t>(kMaxCards)) continue;
         Card c{s, card_corners(s, screen_w)};
-        for (const Card& k : cards)
-            if (rects_overlap(c.corners, k.corners)) c.depth = k.depth + 1;
+        // As the deal tests it: cards 200 px apart never overlap.
+        const double cx = to_centre(c.corners)[0], cy = to_centre(c.corners)[1];
+        for (const Card& k : cards) {
+            const auto kc = to_centre(k.corners);
+            if (std::fabs(cx - kc[0]) < 200 && std::fabs(cy - kc[1]) < 200 && rects_overlap(c.corners, k.corners))
+                c.depth = k.depth + 1;
+        }
         cards.push_back(c);
     }
     int closed = 0;
@@ -116,6 +125,18 @@ void draw_solitaire(cairo_t* cr, const Record& r, int screen_w) {
                 ++closed;
             }
 
+    // A closed card that nothing lies on turns up at once; the others stay hidden.
+    int hidden = 0;
+    std::vector<bool> covered_by_other(cards.size(), false);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        for (std::size_t j = i + 1; j < cards.size(); ++j) {
+            const auto a = to_centre(cards[i].corners), b = to_centre(cards[j].corners);
+            if (std::fabs(a[0] - b[0]) < 200 && std::fabs(a[1] - b[1]) < 200 && cards[j].depth > cards[i].depth &&
+                rects_overlap(cards[i].corners, cards[j].corners))
+                covered_by_other[i] = true;
+        }
+    for (std::size_t i = 0; i < cards.size(); ++i) hidden += cards[i].down && covered_by_other[i];
+
     int slot = 0;
     for (const Card& c : cards) {
         ++slot;
@@ -124,7 +145,9 @@ void draw_solitaire(cairo_t* cr, const Record& r, int screen_w) {
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, c.s.angle * M_PI / 180.0);
         cairo_rectangle(cr, -kCardW / 2.0, -kCardH / 2.0, kCardW, kCardH);
-        if (c.down) colour(cr, {0.18, 0.25, 0.48});
+        const bool stays = c.down && covered_by_other[slot - 1];
+        if (stays) colour(cr, {0.18, 0.25, 0.48});
+        else if (c.down) colour(cr, {0.45, 0.52, 0.72});
         else colour(cr, kind_colour(c.s.kind));
         cairo_fill_preserve(cr);
         colour(cr, {0.1, 0.1, 0.1});
@@ -138,8 +161,8 @@ void draw_solitaire(cairo_t* cr, const Record& r, int screen_w) {
         cairo_restore(cr);
     }
     char text[200];
-    std::snprintf(text, sizeof text, "%zu cards, %d face down, stars: 3 <= %d, 2 <= %d, 1 <= %d cards left",
-                  cards.size(), closed, r.star3, r.star2, r.star1);
+    std::snprintf(text, sizeof text, "%zu cards, %d dealt face down (%d stay hidden), stars: 3 <= %d, 2 <= %d, 1 <= %d left",
+                  cards.size(), closed, hidden, r.star3, r.star2, r.star1);
     label(cr, text, screen_w / 2.0, 40, 26, {0.95, 0.92, 0.8});
 }
 
