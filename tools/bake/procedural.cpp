@@ -9,6 +9,10 @@ std::vector<ProcGroup> procedural_groups()
         text_pictures(),
         widget_pictures(),
         scene_pictures(),
+        effects_pictures(),
+        obstacle::obstacle_fragment_pictures(),
+        card_pictures(),
+        card_screen_pictures(),
     };
 }
 

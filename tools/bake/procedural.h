@@ -58,5 +58,11 @@ ProcGroup ui_pictures();
 ProcGroup text_pictures();
 ProcGroup widget_pictures();
 ProcGroup scene_pictures();
+ProcGroup effects_pictures();
+ProcGroup card_pictures();
+ProcGroup card_screen_pictures();
+namespace obstacle {
+ProcGroup obstacle_fragment_pictures();  // in obstacle_art.cpp, beside the drawings it cuts
+}
 
 }  // namespace bake

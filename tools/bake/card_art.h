@@ -1,0 +1,73 @@
+// The solitaire card set, shared by the card pictures and the level-screen pictures
+// that show little cards: the four suits, the corner lettering, the card bodies of
+// the special cards, and the silhouette every card picture shares.
+//
+// Everything is drawn for the small card (136 x 200 px) around the origin of the
+// context; the big card (272 x 400) is the same drawing scaled by two.
+#pragma once
+
+#include "paint.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+namespace bake::cards {
+
+inline constexpr int kSmallW = 136;
+inline constexpr int kSmallH = 200;
+inline constexpr double kCornerRadius = 11;  // the same corners as the obstacle drawings
+
+// The four suits of the kingdom, in file-letter order a..d: two red, two dark.
+enum class Suit { heart, moon, flame, leaf };
+Suit suit_of_letter(int index);  // 0..3 for a..d
+bool is_red(Suit s);
+Rgb suit_colour(Suit s);
+
+// A suit symbol's path, centred on (cx, cy), `size` px tall; `flip` turns it upside
+// down (the pips of a card's lower half).
+void suit_path(cairo_t* cr, Suit s, double cx, double cy, double size, bool flip = false);
+
+// A suit symbol painted: its colour with a touch of light from the upper left and
+// a fine ink edge.
+void paint_suit(cairo_t* cr, Suit s, double cx, double cy, double size, bool flip = false);
+
+// Lettering from the game's serif (Vollkorn Black, lining figures): the text's path
+// with its capitals centred on (cx, cy) and `cap` px tall.
+void text_path(cairo_t* cr, std::string_view text, double cx, double cy, double cap);
+double text_width(std::string_view text, double cap);
+
+// The card's outline, around the origin.
+void card_outline(cairo_t* cr);
+
+// A card body for the special cards: enamel of colours `top`/`bottom` inside a gold
+// frame, ink rim, light from the upper left. `seed` varies the grain.
+void special_body(cairo_t* cr, Rgb top, Rgb bottom, std::uint32_t seed);
+
+// Twinkle (four-pointed glint) at (x, y), radius r.
+void twinkle(cairo_t* cr, double x, double y, double r, double alpha);
+
+// A five-pointed star path.
+void star_path(cairo_t* cr, double cx, double cy, double r, double pinch = 0.48);
+
+// Fill the current path with burnished gold lit from the upper left over the box
+// (x, y, w, h), keep the path, and stroke it in ink `width` wide.
+void gild_path(cairo_t* cr, double x, double y, double w, double h, double ink_width);
+
+// A cloud of round puffs: one ink outline round the whole, filled with a gradient
+// from `light` (upper left) to `dark`; the puffs' inner edges do not show.
+struct Puff {
+    double x, y, r;
+};
+void puff_cloud(cairo_t* cr, std::span<const Puff> puffs, Rgb light, Rgb dark, double ink_width);
+
+// The baker stamps a procedural picture with the one file that declares it; a
+// picture drawn with helpers from other files takes this as its version so that it
+// re-bakes when they change: a hash of those files (beside this one in the baker's
+// sources) folded into an int; 1 if none is there (an installed baker).
+int source_version(std::initializer_list<std::string_view> files);
+
+}  // namespace bake::cards
