@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "app/app.h"
+#include "game/level.h"
 #include "levels/levels.h"
+#include "solitaire/solitaire.h"
 #include "audio/audio.h"
+#include "effects/effects.h"
 #include "profiles/profiles.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -135,6 +138,8 @@ void instmain() {
     screen_state = STATE_STARTUP;
     AutoMidHandle(true);
     registerscreens();
+    register_level_screen();
+    solitaire_register();
     loadmaingraphics();
     if (!pause_panel) pause_panel = LoadImage("data\\ui\\popupsmall2.png");
     instintro(1);
@@ -317,6 +322,7 @@ void startup_sequence() {
     frame_timer = CreateTimer(50);
     stat_timer = CreateTimer(1);
     level_timer = CreateTimer(1);
+    app_links.spawneffect = spawneffect;
     // 4. - 7.
     makepath();
     loadall();
@@ -362,6 +368,7 @@ int root(int argc, char** argv) {
         startup_sequence();
         instmain();
         if (opt.text_page) harness_open_textpage();
+        if (opt.effects_gallery) open_effects_gallery();
         // 9.
         while (quit_flag == 0) {
             Cls();
@@ -380,6 +387,8 @@ int root(int argc, char** argv) {
         }
         int status = harness_exit_status();
         harness_release_textpage();
+        release_effects_gallery();
+        releaseeffects();
         cursor_image.reset();
         pause_panel.reset();
         logo_image.reset();

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "audio/audio.h"
+#include "effects/effects.h"
 #include "harness/harness.h"
 #include "platform/platform.h"
 
@@ -17,7 +18,7 @@
 #endif
 
 namespace {
-enum class Cmd { Move, Click, RClick, Press, Release, Key, KeyDown, KeyUp, Text, Focus, Close, Expect, WaitFor, Print, Set, Autoplay, Screenshot, Quit };
+enum class Cmd { Move, Click, RClick, Press, Release, Key, KeyDown, KeyUp, Text, Focus, Close, Expect, WaitFor, Print, Set, Autoplay, StartLevel, Screenshot, Quit };
 enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
 
 struct Command {
@@ -65,6 +66,7 @@ const std::string kUsage =
     "  --fullscreen         play full screen this time\n"
     "  --developer          developer mode\n"
     "  --text-page          a page of every text style, a wrapped box and banners\n"
+    "  --effects-gallery    a page with every effect kind and burst running at once\n"
     "  --play-sound N       play sound N of the bank and end (to audit a sound)\n"
     "  --play-music FILE    play a track of data/music and end\n";
 
@@ -269,6 +271,17 @@ bool parse_line(const std::string& raw, int lineno, Command& c, std::string& err
         }
         return check_name(args[0]);
     }
+    if (word == "startlevel") {
+        c.cmd = Cmd::StartLevel;
+        if (!need(1, 1)) return false;
+        long n = 0;
+        if (!parse_long(args[0], n) || n < 1 || n > 101) {
+            error = "startlevel takes a level 1..101";
+            return false;
+        }
+        c.x = static_cast<int>(n);
+        return true;
+    }
     if (word == "autoplay") {
         c.cmd = Cmd::Autoplay;
         if (!need(1, 1)) return false;
@@ -335,6 +348,7 @@ void apply_input(const Command& c) {
             break;
         }
         case Cmd::Autoplay: g_run.autoplay = c.flag ? 1 : 0; break;
+        case Cmd::StartLevel: harness_startlevel(c.x); break;
         default: break;
     }
 }
@@ -395,6 +409,8 @@ int harness_parse_command_line(int argc, char** argv, HarnessOptions& opt) {
             opt.screenshots.push_back({f, v.substr(colon + 1)});
         } else if (a == "--text-page") {
             opt.text_page = true;
+        } else if (a == "--effects-gallery") {
+            opt.effects_gallery = true;
         } else if (a == "--play-sound") {
             long n = 0;
             if (!value(v) || !parse_long(v, n) || n < 0 || n > 200) return bad("--play-sound needs a bank number 0..200");
@@ -438,6 +454,7 @@ bool harness_parse_script_text(const std::string& text, const std::string& name,
 
 bool harness_load_script(const HarnessOptions& opt) {
     registry_add_frame_state();
+    effects_register_names();
     g_run = Run{};
     g_run.frame_limit = opt.frames;
     g_run.shots = opt.screenshots;

@@ -21,6 +21,7 @@ struct HarnessOptions {
     int play_sound = -1;              // --play-sound N: play bank entry N and end
     std::string play_music;           // --play-music FILE: play a music track and end
     bool text_page = false;           // --text-page: the developer page of text styles
+    bool effects_gallery = false;     // --effects-gallery: every effect kind and burst at once
 };
 
 // Returns -1 when the game should start, otherwise the exit status (0 for --help and --version,
@@ -38,7 +39,8 @@ void harness_release_textpage();
 // The listening command: plays one bank entry or track through the real sound path; exit status.
 int harness_audition(const HarnessOptions& opt);
 long harness_frame();
-int harness_autoplay();   // 1 while the built-in player may act
+int harness_autoplay();
+void harness_startlevel(int level);   // the script command startlevel N   // 1 while the built-in player may act
 const std::string& harness_usage();
 
 // ---------------------------------------------------------------------------------------------

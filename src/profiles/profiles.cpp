@@ -173,8 +173,11 @@ void restartplayer(int P) {
     if (keep_score) player_score[P] = score;
 }
 
+void (*saveplayer_level_hook)(int slot) = nullptr;
+
 bool saveplayer(int P) {
     if (P < 1 || P > 15) return false;
+    if (saveplayer_level_hook) saveplayer_level_hook(P);
     // Written beside the old file and renamed over it: a crash or a full disk never leaves a
     // half-written player behind.
     std::string path = playerfile(P), tmp = path + ".tmp";

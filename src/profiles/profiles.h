@@ -61,7 +61,9 @@ constexpr int player_file_ints = 7431;
 
 std::string playerfile(int slot);
 void loadplayers(int mode);
-bool saveplayer(int slot);   // false when the file could not be written (the old one stays)
+bool saveplayer(int slot);
+// Called first by saveplayer: the level screen stores a running level as interrupted.
+extern void (*saveplayer_level_hook)(int slot);   // false when the file could not be written (the old one stays)
 void resetplayer(int slot);
 void restartplayer(int slot);
 void rankplayers();

@@ -1,6 +1,8 @@
 // The intro, splash and loading screens, and the common loading before them.
 #include "app/app.h"
 #include "audio/audio.h"
+#include "effects/effects.h"
+#include "levels/levels.h"
 #include "screens/screens.h"
 #include "text/text.h"
 #include "ui/ui.h"
@@ -30,10 +32,12 @@ void loadmaingraphics() {
     SetImageHandle(cursor_image, 0, 0);
     logo_image = loadanim("data\\loadscreen/logo.png", 630, 220, 40);
     loadmenustuff();
+    loadlevels();
     loadtextimages();
     loadfonts();
     readlanguage();
     setlanguage(language);
+    loadeffects();
 }
 
 void readintrosettings() {

@@ -1,6 +1,7 @@
 // The main menu and its popups: quit, options, information, continue or restart, start choice.
 #include "app/app.h"
 #include "audio/audio.h"
+#include "game/level.h"
 #include "profiles/profiles.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -191,6 +192,7 @@ void popup_startchoice() {
         start_choice[current_player] = r;
         saveplayer(current_player);
         close_popup();
+        startlevel(1);
     }
 }
 

@@ -54,6 +54,14 @@ cat > "$work/front.txt" <<'SCRIPT'
 +20 click 815 790
 +1 expect start_choice = 1
 +0 expect popup_phase = 2
+# The choice starts the first level; the in-game menu leads back to the main menu.
++1 expect fade_target = 12
++60 expect screen_state = 12
++0 expect current_level = 1
++40 key escape
++1 expect popup_id = 298
++20 click 1110 690
++60 expect screen_state = 0
 # The player list; a new player in it, chosen, then deleted again.
 +30 click 960 900
 +1 expect popup_id = 103
@@ -64,6 +72,14 @@ cat > "$work/front.txt" <<'SCRIPT'
 +1 key enter
 +1 expect popup_id = 504
 +20 click 815 790
+# The choice starts the first level; the in-game menu leads back to the main menu.
++1 expect fade_target = 12
++60 expect screen_state = 12
++0 expect current_level = 1
++40 key escape
++1 expect popup_id = 298
++20 click 1110 690
++60 expect screen_state = 0
 +30 click 960 900
 +1 expect popup_id = 103
 +20 expect player_ranking[1] = 1

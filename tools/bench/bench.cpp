@@ -4,7 +4,12 @@
 //   bench sprites-mixed     the same with every fourth sprite drawn additively (one draw call each)
 //   bench load [COUNT]      gl: decode and upload COUNT pictures of 512 x 512
 //   bench startup           gl: program start to the first presented frame (BENCH_HEADLESS=1: headless)
+//   bench effects [FRAMES]  draweff + drawglow with 1000 live effects and 499 glows: headless CPU time,
+//                           then (under a display) the gl frame time at 1920x1080
+//   bench solitaire [FRAMES]  headless CPU time of a solitaire frame in play: 51 overlapping cards,
+//                           a click every few frames (card or talon), dealt afresh when a level ends
 // Run the gl ones under a display (xvfb-run -s "-screen 0 1920x1080x24" build/bench sprites).
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,7 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "../balance/card_outline.h"
 #include "app/app.h"
+#include "effects/effects.h"
+#include "game/level.h"
+#include "levels/levels.h"
+#include "profiles/profiles.h"
+#include "solitaire/solitaire.h"
 #include "harness/harness.h"
 #include "screens/screens.h"
 #include "platform/internal.h"
@@ -178,6 +189,195 @@ static int bench_startup(const char* argv0) {
     return 0;
 }
 
+// Keeps the effect table full (a mix of the common sparks, stars, debris, trails, fragments and
+// coins spread over the screen) and the glow table at its 499 spawnable motes.
+static void effects_top_up() {
+    static const int kinds[] = {105, 157, 51, 1003, 843, 993, 41010, 40507, 40301, 42005, 839, 203};
+    int k = 0;
+    for (int s = 1; s <= EFF_SLOTS; ++s)
+        if (eff_kind[s] == 0) {
+            const int kind = kinds[k++ % 12];
+            const int slot = spawneffect(static_cast<float>(Rand(100, screen_w - 100)), static_cast<float>(Rand(100, screen_h - 300)),
+                                         kind, 0.1f * Rand(-30, 30), -0.1f * Rand(0, 80));
+            eff_piece[slot] = 1;
+        }
+    while (glows_live() < 499) spawnglow(Rand(0, screen_w), Rand(200, screen_h), 400, Rand(1, 9));
+}
+
+// The effect tables at their fullest. The data folder beside the program gives the real pictures.
+static int bench_effects(int frames, const char* argv0) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool gl = pass == 1;
+        if (gl && !std::getenv("DISPLAY")) {
+            std::printf("gl: no display (run under xvfb-run -s \"-screen 0 1920x1080x24\")\n");
+            break;
+        }
+        PlatformConfig pc;
+        pc.backend = gl ? BackendKind::Gl : BackendKind::Headless;
+        platform_init(pc, argv0);
+        screen_w = 1920;
+        screen_h = 1080;
+        fade_level = 256;
+        stat_seconds = 0;   // no frame-rate measure: nothing is guarded away
+        fps = 50;
+        if (gl) {
+            Graphics(1920, 1080, 0, 60, 0);
+            SetVirtualResolution(1920, 1080);
+        }
+        AutoMidHandle(true);
+        loadeffects();
+        if (!fx_glb[1]) std::printf("warning: no effect pictures in the data folder beside the program\n");
+        cleareffects();
+        clearglow();
+        std::vector<double> draw_ms, frame_ms;
+        int live = 0, glows = 0;
+        for (int f = 0; f < frames + 10; ++f) {
+            effects_top_up();
+            live += effects_live();
+            glows += glows_live();
+            auto t0 = Clock::now();
+            if (gl) Cls();
+            auto t1 = Clock::now();
+            SetAlpha(1);
+            draweff();
+            drawglow(1);
+            const double d = ms_since(t1);
+            ++frame_counter;
+            Flip(0);
+            if (f >= 10) {
+                draw_ms.push_back(d);
+                frame_ms.push_back(ms_since(t0));
+            }
+        }
+        auto stats = [](const std::vector<double>& v, double& mean, double& worst) {
+            double sum = 0;
+            worst = 0;
+            for (double t : v) {
+                sum += t;
+                worst = std::max(worst, t);
+            }
+            mean = v.empty() ? 0 : sum / v.size();
+        };
+        double dm, dw, fm, fw;
+        stats(draw_ms, dm, dw);
+        stats(frame_ms, fm, fw);
+        const int n = frames + 10;
+        std::printf("%s: draweff + drawglow with %.0f live effects and %.0f glows (mean at frame start): mean %.3f ms, worst %.3f ms",
+                    gl ? "gl 1920x1080" : "headless", static_cast<double>(live) / n, static_cast<double>(glows) / n, dm, dw);
+        if (gl) std::printf("; whole frame with present: mean %.2f ms, worst %.2f ms", fm, fw);
+        std::printf(" over %d frames\n", frames);
+        cleareffects();
+        clearglow();
+        releaseeffects();
+        platform_shutdown();
+    }
+    return 0;
+}
+
+// A solitaire level of 51 cards (41 plain, 10 gold) in five overlapping rows, written as level 1 of a catalogue,
+// with card outlines (rotated 136 x 200 rectangles) for the hit tests.
+static void write_solitaire_data(const std::string& dir) {
+    write_card_outlines(dir + "/solitaire/cardshades");
+    // Faces and backs, so that every card costs its draw calls.
+    std::vector<uint8_t> face(136 * 200 * 4, 220);
+    for (const char* size : {"small", "big"}) {
+        fs::create_directories(dir + "/solitaire/" + size);
+        for (const char* suit : {"a", "b", "c", "d"})
+            for (int r = 1; r <= 13; ++r)
+                write_png_file(dir + "/solitaire/" + size + "/" + suit + std::to_string(r) + ".png", face.data(), 136, 200);
+        write_png_file(dir + "/solitaire/" + size + "/back1.png", face.data(), 136, 200);
+        write_png_file(dir + "/solitaire/" + size + "/cash.png", face.data(), 136, 200);
+    }
+    std::vector<uint8_t> probe(3 * 3 * 4, 255);
+    fs::create_directories(dir + "/ui");
+    write_png_file(dir + "/ui/coll2.png", probe.data(), 3, 3);
+    std::vector<int32_t> ints(4 + 100 * 1424, 0);
+    int32_t* rec = ints.data() + 4;   // level 1
+    for (int k = 0; k < 51; ++k) {
+        const int row = k / 11, col = k % 11;
+        rec[k * 4] = static_cast<int32_t>((120 + 110 * col + 40 * row) / 2.8);
+        rec[k * 4 + 1] = static_cast<int32_t>((220 + 120 * row) / 2.8);
+        rec[k * 4 + 2] = (k * 7) % 11 - 5;
+        rec[k * 4 + 3] = k % 5 == 4 ? 15 : 0;   // ten gold cards: the talon holds eleven
+    }
+    int32_t* tail = rec + 52 * 4 + 20 * 15 * 4;
+    tail[2] = 4;    // star 3
+    tail[3] = 8;    // star 2
+    tail[4] = 1;    // solitaire
+    tail[6] = 10;   // face down
+    tail[7] = 12;   // star 1
+    fs::create_directories(dir + "/levels");
+    std::FILE* f = std::fopen((dir + "/levels/levels.lvl").c_str(), "wb");
+    if (f) {
+        std::fwrite(ints.data(), 4, ints.size(), f);   // little-endian machines only, as the bench runs
+        std::fclose(f);
+    }
+}
+
+static int bench_solitaire(int frames) {
+    std::string dir = scratch();
+    write_solitaire_data(dir + "/data");
+    PlatformConfig pc;
+    pc.backend = BackendKind::Headless;
+    pc.data_dir = dir + "/data";
+    platform_init(pc, "bench");
+    screen_w = 1440, screen_h = 1080, screen_cx = 720, screen_cy = 540, xoff1440 = 5;
+    paused = -1;
+    levelframe = 1000;
+    resetplayer(1);
+    current_player = 1;
+    current_level = 1;
+    loadsolitaire();
+    double prepare_ms = 0, deal_ms = 0;
+    auto start_level = [&] {
+        auto t0 = Clock::now();
+        preparelevel_solitaire();
+        prepare_ms = std::max(prepare_ms, ms_since(t0));
+        t0 = Clock::now();
+        while (gamestat == 1) playsolitaire();
+        deal_ms = std::max(deal_ms, ms_since(t0));
+    };
+    start_level();
+    std::vector<double> times;
+    int levels = 1;
+    for (int f = 0; f < frames; ++f) {
+        mouse_hit1 = 0;
+        mouse_down1_frames = 0;
+        mouse_x = 100 + (f * 37) % 1240;
+        mouse_y = 200 + (f * 53) % 700;
+        if (f % 6 == 0) {
+            // A click on a card that fits, else on the talon.
+            int target = 0;
+            for (int i = 1; i <= 51 && !target; ++i)
+                if (card_playable[i]) target = i;
+            const int P = current_player;
+            mouse_x = target ? card_homex[P][target] + xoff1440 : talon_x - 2 * layout_cards[P] + 2 * (talon_count[P] - 1);
+            mouse_y = target ? card_homey[P][target] : talon_y;
+            mouse_hit1 = 1;
+            mouse_down1_frames = 1;
+        }
+        auto t0 = Clock::now();
+        playsolitaire();
+        times.push_back(ms_since(t0));
+        if (levelend > 0) {
+            levelend = 0;
+            start_level();
+            ++levels;
+        }
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double t : times) sum += t;
+    std::printf("headless solitaire, 51 cards: mean %.4f ms, median %.4f ms, 99th %.4f ms, worst %.4f ms a frame over %d frames (%d deals)\n",
+                sum / times.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back(), frames, levels);
+    std::printf("  the slowest deal: preparelevel_solitaire %.2f ms, the 190 frames of the deal animation %.2f ms\n", prepare_ms, deal_ms);
+    freesolitaire();
+    platform_shutdown();
+    fs::remove_all(dir);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     std::string what = argc > 1 ? argv[1] : "loop";
     int n = argc > 2 ? std::atoi(argv[2]) : 0;
@@ -187,10 +387,12 @@ int main(int argc, char** argv) {
         if (what == "sprites-mixed") return bench_sprites(n > 0 ? n : 100, true);
         if (what == "load") return bench_load(n > 0 ? n : 100);
         if (what == "startup") return bench_startup(argv[0]);
+        if (what == "effects") return bench_effects(n > 0 ? n : 300, argv[0]);
+        if (what == "solitaire") return bench_solitaire(n > 0 ? n : 5000);
     } catch (const GameError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: bench loop|sprites|sprites-mixed|load|startup [N]\n");
+    std::fprintf(stderr, "usage: bench loop|sprites|sprites-mixed|load|startup|effects|solitaire [N]\n");
     return 2;
 }

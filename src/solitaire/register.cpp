@@ -1,0 +1,152 @@
+// The solitaire as level type 1: its routines for the level screen, the state names scripts may
+// read, and the built-in player of the test harness.
+#include <bit>
+#include <cstdint>
+
+#include "app/app.h"
+#include "effects/effects.h"
+#include "game/level.h"
+#include "harness/harness.h"
+#include "levels/levels.h"
+#include "profiles/profiles.h"
+#include "solitaire/solitaire.h"
+#include "solitaire/table.h"
+#include "text/text.h"
+#include "ui/ui.h"
+
+void solitaire_readprices() {
+    gold_extra = priceval(1, 15);
+    gold_pile = priceval(1, 16);
+    gold_card = priceval(1, 17);
+    gold_fifty = priceval(1, 18);
+    gold_hundred = priceval(1, 19);
+    gold_special = priceval(1, 20);
+}
+
+void solitaire_prepare() {
+    solitaire_readprices();
+    preparelevel_solitaire();
+}
+
+void solitaire_save_interrupted() {
+    const int P = table_player();
+    if (P < 0 || gamestat != 2) return;
+    savegame_active[P] = 1;
+    saved_level_gold[P] = level_gold;
+    saved_level_points[P] = 0;   // no rule of the solitaire awards level points
+}
+
+void solitaire_register() {
+    LevelTypeRoutines r;
+    r.load = loadsolitaire;
+    r.release = freesolitaire;
+    r.prepare = solitaire_prepare;
+    r.play = playsolitaire;
+    r.after_effects = undooverlay;
+    r.clear_labels = clearsigns;
+    r.save_interrupted = solitaire_save_interrupted;
+    register_level_type(1, r);
+    solitaire_register_popups();
+    effect_hooks.givegold = givegold;
+    solitaire_register_state();
+}
+
+void solitaire_register_state() {
+    registry_int("gamestat", &gamestat);
+    registry_int("streak", &streak);
+    registry_int("cards_on_table", &cards_on_table);
+    registry_int("any_playable", &any_playable);
+    registry_int("undo_anim", &undo_anim);
+    registry_int("deal_timer", &deal_timer);
+    registry_int("stuck_frames", &stuck_frames);
+    registry_int("gold_card", &gold_card);
+    registry_int("gold_pile", &gold_pile);
+    static const std::pair<const char*, SlotInts*> scalars[] = {
+        {"talon_count", &talon_count}, {"stable_code", &stable_code}, {"stable_rank", &stable_rank},
+        {"stable_show", &stable_show}, {"history_count", &history_count}, {"talon_anim", &talon_anim},
+        {"layout_cards", &layout_cards}, {"pile_count", &pile_count}, {"firstdraw", &firstdraw},
+        {"undo_used", &undo_used}, {"wildcard_used", &wildcard_used}, {"deck_cards", &deck_cards},
+    };
+    for (const auto& [n, t] : scalars) registry_current(n, t);
+    // Card and pile fields by player slot and index: card_value[1][7].
+    static const std::pair<const char*, PerSlot<53>*> cards[] = {
+        {"card_value", &card_value}, {"card_suit", &card_suit}, {"card_open", &card_open}, {"card_free", &card_free},
+        {"card_active", &card_active}, {"card_blocker", &card_blocker}, {"card_x", &card_x}, {"card_y", &card_y},
+        {"card_homex", &card_homex}, {"card_homey", &card_homey}, {"card_pile", &card_pile},
+        {"card_depth", &card_depth}, {"card_fly", &card_fly}, {"card_dealt", &card_dealt},
+        {"card_sticker", &card_sticker}, {"talon_card", &talon_card}, {"used_cards", &used_cards},
+    };
+    for (const auto& [n, t] : cards) registry_table(n, &(*t)[0][0], 17, 53);
+    registry_table("pile_cards", &pile_cards[0][0], 17, 201);
+    registry_table("card_playable", card_playable.data(), 53);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The built-in player: it waits until the table waits for the player, then clicks through the
+// pointer as a person would. A card that uncovers a face-down card is worth more than one that
+// does not; with nothing to play it draws from the talon, and when stuck it ends the level.
+
+namespace {
+
+int auto_release = 0;
+
+void auto_click(int x, int y) {
+    const double wx = scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x;
+    const double wy = scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y;
+    input_feed::mouse_move(wx, wy);
+    input_feed::mouse_button(1, true);
+    auto_release = 1;
+}
+
+// How many face-down cards playing card i would leave without a cover.
+int uncovers(int P, int i) {
+    int n = 0;
+    for (std::uint64_t m = table_overlaps(i); m; m &= m - 1) {
+        const int k = std::countr_zero(m);
+        if (!table_on_table(P, k) || card_active[P][k] != 0 || card_depth[P][k] >= card_depth[P][i]) continue;
+        bool other = false;
+        for (std::uint64_t c = table_overlaps(k); c && !other; c &= c - 1) {
+            const int j = std::countr_zero(c);
+            other = j != i && table_on_table(P, j) && card_depth[P][j] > card_depth[P][k];
+        }
+        if (!other) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+void solitaire_autoplay() {
+    if (auto_release) {
+        // The press of the last frame has been seen; let go and look again next frame.
+        input_feed::mouse_button(1, false);
+        auto_release = 0;
+        return;
+    }
+    const int P = table_player();
+    if (!harness_autoplay() || P < 0 || gamestat != 2) return;
+    // When stuck with helpers in hand, the player ends the level rather than waiting.
+    if (popup_state > 0 && popup_id == 507 && popup_state >= 16) {
+        auto_click(screen_cx - 145, screen_cy + 270);
+        return;
+    }
+    if (!level_input_open() || !input_allowed || talon_anim[P] != 20 || draw_pending || undo_anim) return;
+    for (int i = 1; i <= card_count; ++i)
+        if (card_value[P][i] > 0 && card_fly[P][i] > 0) return;
+    int best = 0, best_score = -1;
+    for (int i = 1; i <= card_count; ++i) {
+        if (!card_playable[i] || !cardplayable(i, joker_on > 0)) continue;
+        const int score = uncovers(P, i);
+        if (score > best_score) {
+            best = i;
+            best_score = score;
+        }
+    }
+    if (best > 0) {
+        auto_click(card_homex[P][best] + xoff1440, card_homey[P][best]);
+    } else if (talon_count[P] > 1) {
+        auto_click(talon_x - 2 * layout_cards[P] + 2 * (talon_count[P] - 1), talon_y);
+    } else if (stuck_frames > 40 && stuck_alpha >= 1) {
+        auto_click(stable_x - 250, screen_h - 50);
+    }
+}

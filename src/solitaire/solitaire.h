@@ -1,0 +1,126 @@
+// The solitaire: dealing a level's layout, the talon and the stable, the play rule, streaks,
+// gold, undo and the end of the level. The card, pile, talon and history tables themselves are
+// per player and live with the profiles (profiles/profiles.h); everything here works on the
+// current player's slot.
+#pragma once
+
+#include <array>
+
+#include "platform/platform.h"
+
+// ---------------------------------------------------------------------------------------------
+// Pictures, loaded by loadsolitaire and released by freesolitaire. Index [..][1] is the small
+// size, [..][2] the big one; a picture that is missing stays empty and is simply not drawn.
+
+using CardSizes = std::array<Image, 3>;
+extern std::array<CardSizes, 52> card_face;        // by face number (suit - 1) * 13 + rank - 1
+extern std::array<CardSizes, 10> card_wild;        // wild cards 2..9
+extern std::array<CardSizes, 5> card_backs;        // backs 1..4
+extern CardSizes pic_ice, pic_antiice, pic_clouds, pic_anticlouds, pic_stone1, pic_stone2, pic_antistone, pic_cash,
+    pic_cash2;
+extern CardSizes pic_zombieslap, pic_shotgun, pic_zombieblaster, pic_turnallup, pic_maxbonus, pic_suddenstrike,
+    pic_joker, pic_randomextra, pic_doublesuns, pic_newstable;
+extern std::array<Image, 181> cardshade;           // the card's outline turned by 0..180 degrees
+extern Image pointer_probe;                        // the pointer's hit mask
+extern Image pic_invalidsign, pic_clearedsign, pic_enddrive, pic_undocounter, pic_cardshadow, pic_undo1, pic_undo2;
+
+void loadsolitaire();
+void freesolitaire();
+
+// ---------------------------------------------------------------------------------------------
+// Table state that is not kept in the profile.
+
+extern int gamestat;          // 1 dealing, 2 playing, 3 end phase
+extern int streak;            // cards cleared since the last talon draw
+extern int cards_on_table;    // layout cards still lying on the table (recounted every play frame)
+extern int deal_timer;
+extern int deck_y;            // the deck's height during the deal
+extern int talon_x, talon_y, stable_x, stable_y;   // screen positions
+extern int talon_startx;      // x where the running talon animation began
+extern int draw_pending;      // a talon draw waits for the next talon frame
+extern int input_allowed;     // this frame: no popup, not paused, no power-up aiming, no undo running
+extern std::array<int, 53> card_wiggle;    // hint wiggle counter by card
+extern std::array<int, 53> card_playable;  // 1 if the card could be played now (for hints)
+extern int any_playable;
+extern std::array<int, 201> pile_top;      // the last card of each pile (while building the talon)
+
+// Gold amounts from the prices file, read at every level start.
+extern int gold_extra, gold_pile, gold_card, gold_fifty, gold_hundred, gold_special;
+
+// Signs over the table: 1 the invalid-move sign, 2 the pile-cleared sign.
+constexpr int SIGN_SLOTS = 20;
+extern std::array<int, SIGN_SLOTS + 1> sign_kind, sign_x, sign_y, sign_age;
+
+// Undo: the animation counter (0 idle, 1..100 running) and the overlay's length.
+extern int undo_anim, undo_length;
+
+// The stuck check: consecutive stuck frames, the end button's fade, and whether the player has
+// declined the end-of-level question in this level.
+extern int stuck_frames;
+extern float stuck_alpha;
+extern int stuck_declined;
+
+// The streak display (drawn by the combo bar): record animation counter, and the passing value
+// of a streak that was no record with its counter.
+extern int combo_record_t, combo_pass_t, combo_pass_n;
+
+// Power-ups and wild-card flights. Their own frames come with the special cards; play looks at
+// them to block input and the stuck check while they run.
+extern int baseball_on, shotgun_on, shots_fired, bowling_on, joker_on;
+extern int wildflight_on;      // a wild card flies from the table into the bar
+extern int wildbar_flight_on;  // a wild card flies from the bar to the stable
+
+// ---------------------------------------------------------------------------------------------
+// Deck and layout.
+
+int addcard(int pile, int x, int y, int depth, int angle, int kind);
+void clearcards(int index);   // -9999 clears all 52
+int cardsoverlap(int x1, int y1, int angle1, int x2, int y2, int angle2);
+int pointoncard(int x, int y, int angle, int px, int py);
+int silhouette(int angle);    // the outline picture that stands for a rotation
+void preparecards();
+void preparelevel_solitaire();
+void dealcards();
+// One card as it looks this frame (jitter, hint wiggle, turning over, face, back or obstacle),
+// at screen position (x, y); rotation and scale as given.
+void drawcard(int i, float x, float y, float angle, float scale, int size);
+// The face picture of a stable code or card value (nothing for codes without one).
+const Image* facepicture(int value, int suit, int size);
+const Image* codepicture(int code, int size);
+
+// ---------------------------------------------------------------------------------------------
+// Play.
+
+void playsolitaire();
+void updatefree();
+int playrule(int value, int rank, int code, bool joker);   // the rule table alone
+int cardplayable(int i, bool joker);                      // open, free and the rule
+void playcards();
+void talon();
+void drawtalon(int mode);
+void recordstreak(int n);
+void pushhistory(int code, int card, int type, int first);
+void addsign(int kind, int x, int y);
+void clearsigns();
+void drawsigns();
+bool undo_possible();   // the undo button's enabled state
+bool undo_press();      // the button was pressed: starts the undo when the top entry allows it
+void undo();
+void undooverlay();
+void checkend();
+void stuckcheck();
+void endlevel_now();    // the stuck check's end: straight into the end phase
+void endphase();
+void specialcard(int card, int byplayer);
+
+// The level screen's hooks.
+void solitaire_prepare();           // the prices, then preparelevel_solitaire
+void solitaire_save_interrupted();  // when the player file is saved during play
+void solitaire_readprices();
+
+// The built-in player (test harness): one action when the table waits for the player.
+void solitaire_autoplay();
+
+// Registers the solitaire as level type 1, its popup and hooks, and its state names.
+void solitaire_register();
+void solitaire_register_state();
