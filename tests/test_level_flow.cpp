@@ -148,8 +148,12 @@ TEST_F(LevelFlow, HelpPagesOpenOnceAtFrame35) {
     struct Case {
         int level, popup, page;
     };
-    const Case cases[] = {{2, 102, 1}, {3, 102, 6}, {4, 102, 7}, {5, 102, 9},
-                          {8, 505, 1}, {6, 0, 0},   {40, 509, 1}, {41, 0, 0}};
+    // The help popups of these types exist; the hidden-object help (511) does not, and a popup
+    // nobody draws must never open (it would hold the level still behind it).
+    for (int id : {102, 505, 509}) register_popup(id, [] {});
+    level_type[41] = 8;
+    const Case cases[] = {{2, 102, 1}, {3, 102, 6}, {4, 102, 7}, {5, 102, 9}, {8, 505, 1},
+                          {6, 0, 0},   {40, 509, 1}, {41, 0, 0},  {42, 0, 0}};
     for (const Case& c : cases) {
         current_level = c.level;
         popup_id = 0;

@@ -117,7 +117,7 @@ void popup_ingame() {
         if (type == 6) {
             if (player_ok()) level_flag_a[current_player] = 0;
             close_popup();
-        } else if (type >= 1 && type <= 8 && help_popup[type] > 0) {
+        } else if (type >= 1 && type <= 8 && help_popup[type] > 0 && popup_registered(help_popup[type])) {
             popup_page = 1;
             openpopup(help_popup[type]);
         }
@@ -285,7 +285,8 @@ void levelhelp() {
     if (type == 7 || type == 8) page = 1;
     if (page == 0) return;
     const int popup[9] = {0, 102, 505, 506, 0, 0, 510, 509, 511};
-    if (type >= 1 && type <= 8 && popup[type] > 0) {
+    // A help page opens only where the game has it (an unknown popup would hold the level still).
+    if (type >= 1 && type <= 8 && popup[type] > 0 && popup_registered(popup[type])) {
         openpopup(popup[type]);
         popup_page = page;
     }
@@ -340,8 +341,16 @@ void showgame() {
 
 void makewin(int type) {
     if (levelend <= 0) return;
-    // The power-ups that follow the pointer are put away.
+    // The power-ups that follow the pointer are put away; the sequence itself is drawn at the
+    // fade's brightness over the darkened level.
     baseball_on = shotgun_on = bowling_on = joker_on = 0;
+    const float c = std::clamp(fade_level * dim, 0.0f, 255.0f);
+    SetColor(c, c, c);
+    SetAlpha(1);
+    static Image lose_sign, win_popup, win_field;
+    if (!lose_sign) lose_sign = loadimg("data\\game/losesign.png");
+    if (!win_popup) win_popup = loadimg("data\\game/winpopup.png");
+    if (!win_field) win_field = loadimg("data\\game/winfield.png");
     if (levelresult == 2) {
         if (lose_started == 0 && paused == -1) {
             lose_started = 1;
@@ -349,6 +358,9 @@ void makewin(int type) {
             playsound(27, screen_cx);
         }
         ++levelend;
+        SetAlpha(std::min(levelend * 0.05f, 1.0f));
+        drawimg(lose_sign, cx() - 10, cy() - 180);
+        SetAlpha(1);
         drawtext(gametxt(8, 6), cx() - 10, cy() - 200, ALIGN_CENTRE, 9);
         if (app_links.spawneffect) app_links.spawneffect(static_cast<float>(Rand(0, screen_w)), static_cast<float>(Rand(0, screen_h)), 105, 0, 0);
         if (levelend >= 150) {
@@ -383,6 +395,14 @@ void makewin(int type) {
         panel_x[1] += (cx() - panel_x[1]) * 0.1f;
         panel_x[2] += (cx() - panel_x[2]) * 0.07f;
         panel_x[3] += (cx() - panel_x[3]) * 0.07f;
+        // The board behind the result, and a field under each line of it.
+        SetAlpha(std::min((levelend - 450) * 0.04f, 1.0f));
+        drawimg(win_popup, cx(), cy() + 70);
+        SetAlpha(1);
+        if (type == 1 || type == 2) {
+            drawimg(win_field, panel_x[1], cy() + 20);
+            drawimg(win_field, panel_x[2], cy() + 120);
+        }
         if (type == 1) {
             gold_multiplier = streak_multiplier(shown_best_streak);
             drawtext(std::to_string(shown_gold) + " " + gametxt(8, 2) + " x " + multiplier_text(gold_multiplier),

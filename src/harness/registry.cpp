@@ -7,6 +7,7 @@
 #include "harness/harness.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
+#include "solitaire/solitaire.h"
 #include "screens/screens.h"
 #include "text/text.h"
 #include "ui/ui.h"
@@ -221,4 +222,5 @@ void registry_add_frame_state() {
     });
     registry_getter("draw_calls", [] { return draw_calls_last_frame(); });
     levels_register_state();
+    solitaire_register_state();
 }

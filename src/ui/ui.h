@@ -28,6 +28,7 @@ int button(int x, int y, int kind, int layer, const std::string& text);
 void openpopup(int id);
 void drawpopup();
 void register_popup(int id, void (*content)());
+bool popup_registered(int id);   // whether some part of the game draws this popup
 void popuppanel_small(float x, float y, const std::string& title);
 void popuppanel_medium(float x, float y, const std::string& title);
 void popuppanel_big(float x, float y, const std::string& title);

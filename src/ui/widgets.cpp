@@ -130,6 +130,11 @@ int button(int x, int y, int kind, int layer, const std::string& text) {
     return result;
 }
 
+bool popup_registered(int id) {
+    auto it = popup_table().find(id);
+    return it != popup_table().end() && it->second;
+}
+
 void register_popup(int id, void (*content)()) { popup_table()[id] = content; }
 
 void openpopup(int id) {

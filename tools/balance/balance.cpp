@@ -9,6 +9,9 @@
 //
 //   balance [--data DIR] [--deals N] [--seed S] [--level L] [--rect-outlines]
 //
+// pNN: the cards left that NN per cent of the deals do not exceed (p85: 85 in 100 deals end with
+// at most that many cards on the table).
+//
 // --data: the data folder holding levels/levels.lvl and the card outlines (default: data beside
 // the program). --rect-outlines: use plain 136 x 200 rectangles as card outlines, for a data
 // folder without the card art.
@@ -170,7 +173,7 @@ Outcome play_deal() {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: balance [--data DIR] [--deals N] [--seed S] [--level L] [--rect-outlines]\n");
+    std::fprintf(stderr, "usage: balance [--data DIR] [--deals N] [--seed S] [--level L] [--rect-outlines] [--list]\n");
     return 2;
 }
 
@@ -181,6 +184,7 @@ int main(int argc, char** argv) {
     int deals = 200, only = 0;
     std::uint32_t seed = 1;
     bool rect = false;
+    bool list = false;   // every deal's cards left after the row, for the star-limit script
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
         auto value = [&]() -> const char* { return k + 1 < argc ? argv[++k] : nullptr; };
@@ -200,6 +204,8 @@ int main(int argc, char** argv) {
             if (!v || (only = std::atoi(v)) < 1 || only > kCampaignLevels) return usage();
         } else if (a == "--rect-outlines") {
             rect = true;
+        } else if (a == "--list") {
+            list = true;
         } else {
             return usage();
         }
@@ -235,8 +241,8 @@ int main(int argc, char** argv) {
             platform_shutdown();
             return 1;
         }
-        std::printf("%5s %5s %5s %6s %6s %6s %6s %6s %6s  %s\n", "level", "cards", "talon", "win%", "3*%", "2*%", "1*%",
-                    "left", "p90", "cards left: 0 1 2 ... 9 10+ (per cent)");
+        std::printf("%5s %5s %5s %6s %6s %6s %6s %6s %4s %4s %4s %4s  %s\n", "level", "cards", "talon", "win%", "3*%", "2*%",
+                    "1*%", "left", "p20", "p50", "p85", "p90", "cards left: 0 1 2 ... 9 10+ (per cent)");
         std::fflush(stdout);
         for (int L = 1; L <= kCampaignLevels; ++L) {
             if (level_type[L] != 1 || (only && L != only)) continue;
@@ -266,9 +272,16 @@ int main(int argc, char** argv) {
             for (int c : left) ++hist[std::min(c, 10)];
             std::string h;
             for (int b = 0; b <= 10; ++b) h += " " + std::to_string(hist[b] * 100 / deals);
-            std::printf("%5d %5d %5d %6.1f %6.1f %6.1f %6.1f %6.1f %6d %s\n", L, layout_cards[P], talon,
+            // Cards left at a share of the deals (the deals that end with at most that many).
+            auto pct = [&](int p) { return left[std::min(left.size() - 1, left.size() * p / 100)]; };
+            std::printf("%5d %5d %5d %6.1f %6.1f %6.1f %6.1f %6.1f %4d %4d %4d %4d %s\n", L, layout_cards[P], talon,
                         100.0 * won / deals, 100.0 * star[3] / deals, 100.0 * star[2] / deals, 100.0 * star[1] / deals,
-                        mean, left[left.size() * 9 / 10], h.c_str());
+                        mean, pct(20), pct(50), pct(85), pct(90), h.c_str());
+            if (list) {
+                std::printf("  left:");
+                for (int c : left) std::printf(" %d", c);
+                std::printf("\n");
+            }
             std::fflush(stdout);
         }
     } catch (const GameError& e) {
