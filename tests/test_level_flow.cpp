@@ -183,6 +183,16 @@ TEST_F(LevelFlow, StartingALevelGoesToTheLevelScreenWhenNothingComesFirst) {
     }
     startlevel(101);
     EXPECT_EQ(fade_target, find_screen(STATE_OUTRO) ? STATE_OUTRO : STATE_MENU);
+
+    // Without the story, starting level 1 does the story's bookkeeping: level 1 is open, chosen
+    // and marked as the story's.
+    if (!find_screen(STATE_STORY)) {
+        level_reached[P] = 0;
+        startlevel(1);
+        EXPECT_EQ(level_reached[P], 1);
+        EXPECT_EQ(level_selected[P], 1);
+        EXPECT_EQ(level_done[P][1], 101);
+    }
 }
 
 }  // namespace

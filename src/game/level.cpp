@@ -74,6 +74,20 @@ int end_buttons(int left_label, int right_label) {
     return r;
 }
 
+// Back to the map; a build without the map goes on to the newest open level instead (after a
+// loss, to the main menu), so the campaign can always be played on.
+void go_to_map(bool onward) {
+    if (find_screen(STATE_MAP)) {
+        startfade(STATE_MAP, 0, 0);
+    } else if (onward && player_ok() && level_reached[current_player] >= 1 &&
+               level_reached[current_player] <= kCampaignLevels) {
+        level_selected[current_player] = level_reached[current_player];
+        startlevel(level_reached[current_player]);
+    } else {
+        startfade(STATE_MENU, 0, 0);
+    }
+}
+
 void save_current() {
     if (player_ok()) saveplayer(current_player);
 }
@@ -126,7 +140,7 @@ void popup_ingame() {
     if (button(screen_cx - 150, screen_cy + 250, 3, 2, menutxt(13, 3)) == 3) {
         close_popup();
         save_current();
-        startfade(STATE_MAP, 0, 0);
+        go_to_map(false);
     }
     if (button(type == 3 ? screen_cx : screen_cx + 150, screen_cy + 50, 3, 2, menutxt(13, 9)) == 3) openpopup(399);
     if (button(screen_cx + 150, screen_cy + 150, 3, 2, menutxt(13, 4)) == 3) {
@@ -163,7 +177,7 @@ void popup_skip() {
     if (right) {
         winreset();
         close_popup();
-        startfade(STATE_MAP, 0, 0);
+        go_to_map(true);
     }
 }
 
@@ -184,6 +198,16 @@ void startlevel(int level) {
     map_level_chosen = level;
     if (level == 1 && find_screen(STATE_STORY)) {
         startfade(STATE_STORY, 0, 0);
+        return;
+    }
+    if (level == 1 && player_ok()) {
+        // Without the story the bookkeeping of its end is done here: level 1 is open and chosen.
+        level_selected[current_player] = 1;
+        level_reached[current_player] = std::max(level_reached[current_player], 1);
+        level_done[current_player][1] = 101;
+    }
+    if (level == 1) {
+        startfade(STATE_LEVEL, level, 0);
     } else if (level == 101) {
         startfade(find_screen(STATE_OUTRO) ? STATE_OUTRO : STATE_MENU, 0, 0);
     } else if (level_type_of(level) == 1 && level > 2 && player_ok() && savegame_active[current_player] == 0 &&
@@ -367,7 +391,7 @@ void makewin(int type) {
             const int r = end_buttons(5, 4);
             if (r == 1) {
                 losereset();
-                startfade(STATE_MAP, 0, 0);
+                go_to_map(false);
             } else if (r == 2) {
                 losereset();
                 again();
@@ -460,7 +484,7 @@ void makewin(int type) {
         } else if (r == 2) {
             levelend = 1500;
             winreset();
-            if (current_level < 100) startfade(STATE_MAP, 0, 0);
+            if (current_level < 100) go_to_map(true);
             else startlevel(101);
         }
     }

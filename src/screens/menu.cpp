@@ -1,4 +1,6 @@
 // The main menu and its popups: quit, options, information, continue or restart, start choice.
+#include <algorithm>
+
 #include "app/app.h"
 #include "audio/audio.h"
 #include "game/level.h"
@@ -176,11 +178,11 @@ void popup_continue() {
         popup_id = 432;
         popup_state = 1;
     }
-    // The map is the way on; a build without it cannot go there.
-    int layer = find_screen(STATE_MAP) ? 2 : -1;
-    if (button(screen_cx + 145, screen_cy + 250, 3, layer, menutxt(8, 4)) == 3) {
-        // The map opens at the level the player chose last.
-        startfade(STATE_MAP, level_selected[current_player], 0);
+    if (button(screen_cx + 145, screen_cy + 250, 3, 2, menutxt(8, 4)) == 3) {
+        // The map opens at the level the player chose last; a build without the map starts the
+        // newest open level straight away.
+        if (find_screen(STATE_MAP)) startfade(STATE_MAP, level_selected[current_player], 0);
+        else startlevel(std::clamp(level_reached[current_player], 1, 100));
         close_popup();
     }
     if (button(screen_cx + 340, screen_cy - 280, 18, 2, "") == 3 || escape_now()) close_popup();
