@@ -453,38 +453,6 @@ void special_body(cairo_t* cr, Rgb top, Rgb bottom, std::uint32_t seed)
     cairo_restore(cr);
 }
 
-void twinkle(cairo_t* cr, double x, double y, double r, double alpha)
-{
-    Pattern halo(cairo_pattern_create_radial(x, y, 0, x, y, r * 1.3));
-    add_stop(halo.get(), 0.0, pal::amber, 0.55 * alpha);
-    add_stop(halo.get(), 1.0, pal::amber, 0.0);
-    cairo_set_source(cr, halo.get());
-    cairo_arc(cr, x, y, r * 1.3, 0, 2 * kPi);
-    cairo_fill(cr);
-    const double w = r * 0.22;
-    cairo_move_to(cr, x, y - r);
-    cairo_curve_to(cr, x + w * 0.3, y - w, x + w, y - w * 0.3, x + r, y);
-    cairo_curve_to(cr, x + w, y + w * 0.3, x + w * 0.3, y + w, x, y + r);
-    cairo_curve_to(cr, x - w * 0.3, y + w, x - w, y + w * 0.3, x - r, y);
-    cairo_curve_to(cr, x - w, y - w * 0.3, x - w * 0.3, y - w, x, y - r);
-    cairo_close_path(cr);
-    set_colour(cr, mix(pal::amber, rgb(0xFFFFFF), 0.65), alpha);
-    cairo_fill(cr);
-}
-
-void star_path(cairo_t* cr, double cx, double cy, double r, double pinch)
-{
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + i * kPi / 5;
-        const double rr = (i % 2 == 0) ? r : r * pinch;
-        const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
-}
-
 void puff_cloud(cairo_t* cr, std::span<const Puff> puffs, Rgb light, Rgb dark, double ink_width)
 {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;

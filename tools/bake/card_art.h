@@ -47,12 +47,6 @@ void card_outline(cairo_t* cr);
 // frame, ink rim, light from the upper left. `seed` varies the grain.
 void special_body(cairo_t* cr, Rgb top, Rgb bottom, std::uint32_t seed);
 
-// Twinkle (four-pointed glint) at (x, y), radius r.
-void twinkle(cairo_t* cr, double x, double y, double r, double alpha);
-
-// A five-pointed star path.
-void star_path(cairo_t* cr, double cx, double cy, double r, double pinch = 0.48);
-
 // Fill the current path with burnished gold lit from the upper left over the box
 // (x, y, w, h), keep the path, and stroke it in ink `width` wide.
 void gild_path(cairo_t* cr, double x, double y, double w, double h, double ink_width);

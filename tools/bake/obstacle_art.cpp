@@ -22,27 +22,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct Pt {
-    double x, y;
-};
-
-// A closed smooth curve through the points (Catmull-Rom turned into Béziers).
-void smooth_closed(cairo_t* cr, std::span<const Pt> p)
-{
-    const int n = static_cast<int>(p.size());
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, p[0].x, p[0].y);
-    for (int i = 0; i < n; ++i) {
-        const Pt& p0 = p[(i + n - 1) % n];
-        const Pt& p1 = p[i];
-        const Pt& p2 = p[(i + 1) % n];
-        const Pt& p3 = p[(i + 2) % n];
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-    }
-    cairo_close_path(cr);
-}
-
 void ink(cairo_t* cr, Rgb c, double width, double alpha)
 {
     set_colour(cr, c, alpha);

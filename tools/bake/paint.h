@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace bake {
+
+struct Frame;
 
 struct Rgb {
     double r = 0, g = 0, b = 0;
@@ -69,8 +72,78 @@ void drop_shadow(cairo_t* cr, int w, int h, const PathFn& shape, double dx, doub
 double value_noise(double x, double y, std::uint32_t seed);
 double fractal_noise(double x, double y, double scale, int octaves, std::uint32_t seed);
 
+// One step of a small deterministic generator (xorshift) on state `s`: the next
+// number in [0, 1). The same seed gives the same pixels.
+double xorshift_next(std::uint32_t& s);
+
 // Soft paper or stone grain over the current clip: light and dark specks and
 // cloudy blotches, `strength` 0..1. Paints on top of what is there.
 void grain(cairo_t* cr, int w, int h, double strength, double scale, std::uint32_t seed);
+
+// ---------------------------------------------------------------------------
+// Small shapes and ornaments that pictures of every kind use.
+
+// A closed circle as its own sub-path.
+void circle(cairo_t* cr, double x, double y, double r);
+
+// `shape`'s path (begun anew) filled with `source`.
+void fill_with(cairo_t* cr, const PathFn& shape, cairo_pattern_t* source);
+
+// Save the context and clip it to `shape`: the caller restores.
+void clip_to(cairo_t* cr, const PathFn& shape);
+
+// Grain over `shape` only, painted in the shape's own box (grain costs by the
+// pixel); the box grows by `margin` px right and down, up to the frame's size.
+void grain_in(cairo_t* cr, const Frame& f, const PathFn& shape, double strength, double scale, std::uint32_t seed,
+              int margin = 0);
+
+// The shade cast into `hole` by all around it: everything outside the hole, out to
+// `margin` px past the picture's w x h, dropped as a shadow (offset dx, dy, blurred
+// by `radius`). Paints over the current clip; the caller clips to the hole first.
+void hole_shadow(cairo_t* cr, int w, int h, const PathFn& hole, int margin, double dx, double dy, int radius,
+                 double opacity);
+
+// The shade a raised rim throws onto what it surrounds: dark along the inside of the
+// top and left edges of `hole`.
+void inner_shadow(cairo_t* cr, const Frame& f, const PathFn& hole, double opacity, int radius = 3);
+
+// A gold stud's body: its shadow and a dome of light, filled, with the dome's path
+// kept for the caller's ink edge.
+void stud_dome(cairo_t* cr, double x, double y, double r);
+
+// A five-pointed star path: outer radius r, inner radius r * pinch.
+void star_path(cairo_t* cr, double cx, double cy, double r, double pinch = 0.48);
+
+// The warm gold of a won star, lit from the upper left, filled into `shape`.
+void fill_star_gold(cairo_t* cr, const PathFn& shape, double cx, double cy, double r);
+
+// The lighter upper-left half of each point of a five-pointed star (centre cx, cy,
+// radius r), clipped to `shape`.
+void star_facets(cairo_t* cr, const PathFn& shape, double cx, double cy, double r);
+
+// A four-pointed glint's path around (x, y): points `v` px up and down and `hz` px
+// left and right, pinched to `waist` between them, its sides bent by `bend`.
+void glint_path(cairo_t* cr, double x, double y, double v, double hz, double waist, double bend);
+
+// Twinkle (four-pointed glint) at (x, y), radius r, in a soft amber halo.
+void twinkle(cairo_t* cr, double x, double y, double r, double alpha);
+
+// The disc of radius r at (x, y) filled with `source` and added onto what is there
+// (light, not paint).
+void add_disc(cairo_t* cr, cairo_pattern_t* source, double x, double y, double r);
+
+// A soft round glow of one colour, added: alpha `a` at the heart, a * k1 at t1 of
+// the radius, a * k2 at t2, nothing at r.
+struct Falloff {
+    double t1, k1, t2, k2;
+};
+void soft_glow(cairo_t* cr, double x, double y, double r, Rgb c, double a, Falloff fall);
+
+// A closed smooth curve through the points (Catmull-Rom turned into Béziers);
+// `tension` 1 is the plain curve, less is tighter, more is rounder.
+struct Pt {
+    double x = 0, y = 0;
+};
+void smooth_closed(cairo_t* cr, std::span<const Pt> p, double tension = 1.0);
 
 }  // namespace bake

@@ -53,13 +53,6 @@ void ink_stroke(cairo_t* cr, double width, double alpha = 0.95, Rgb c = pal::ink
     cairo_stroke(cr);
 }
 
-void circle(cairo_t* cr, double x, double y, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_close_path(cr);
-}
-
 // A path filled with a two-stop gradient lit from the upper left, then inked.
 void shade_fill(cairo_t* cr, Rgb light, Rgb dark, double x0, double y0, double x1, double y1, double ink_w)
 {
@@ -974,15 +967,22 @@ void ribbon(cairo_t* cr, double cy, const char* text)
     fill_rgb(cr, pal::card_cream);
 }
 
+// The warm light behind a gold card's treasure: amber, `alpha` at the heart, gone
+// at `r`.
+void gold_halo(cairo_t* cr, double r, double alpha)
+{
+    Pattern halo(cairo_pattern_create_radial(0, -10, 5, 0, -10, r));
+    add_stop(halo.get(), 0, pal::amber, alpha);
+    add_stop(halo.get(), 1, pal::amber, 0);
+    cairo_set_source(cr, halo.get());
+    cairo_paint(cr);
+}
+
 void draw_cash(cairo_t* cr, const Frame& f)
 {
     to_card(cr, f);
     special_body(cr, mix(pal::moor, pal::teal, 0.3), mix(pal::teal, rgb(0x000000), 0.3), 704);
-    Pattern halo(cairo_pattern_create_radial(0, -10, 5, 0, -10, 55));
-    add_stop(halo.get(), 0, pal::amber, 0.4);
-    add_stop(halo.get(), 1, pal::amber, 0);
-    cairo_set_source(cr, halo.get());
-    cairo_paint(cr);
+    gold_halo(cr, 55, 0.4);
     for (int i = 0; i < 5; ++i) coin(cr, -4 + (i % 2) * 3, 22 - i * 8, 24);
     coin_face(cr, 18, -34, 20);
     twinkle(cr, 30, -56, 6, 1);
@@ -994,11 +994,7 @@ void draw_cash2(cairo_t* cr, const Frame& f)
 {
     to_card(cr, f);
     special_body(cr, mix(pal::heather, pal::gold_dark, 0.3), mix(pal::indigo, rgb(0x000000), 0.2), 705);
-    Pattern halo(cairo_pattern_create_radial(0, -10, 5, 0, -10, 60));
-    add_stop(halo.get(), 0, pal::amber, 0.5);
-    add_stop(halo.get(), 1, pal::amber, 0);
-    cairo_set_source(cr, halo.get());
-    cairo_paint(cr);
+    gold_halo(cr, 60, 0.5);
     // Two stacks and a heap spilling in front.
     for (int i = 0; i < 6; ++i) coin(cr, -22 + (i % 2) * 2, 24 - i * 8, 19);
     for (int i = 0; i < 4; ++i) coin(cr, 22 - (i % 2) * 2, 24 - i * 8, 19);

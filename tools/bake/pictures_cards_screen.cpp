@@ -27,13 +27,6 @@ using namespace cards;
 
 constexpr double kPi = 3.14159265358979323846;
 
-void circle(cairo_t* cr, double x, double y, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_close_path(cr);
-}
-
 void stroke(cairo_t* cr, double width, Rgb c = pal::ink, double alpha = 0.95)
 {
     set_colour(cr, c, alpha);
@@ -49,41 +42,6 @@ void fill(cairo_t* cr, Rgb c, double alpha = 1.0)
     cairo_fill(cr);
 }
 
-// Grain over `shape` only, painted in its own box.
-void grain_in(cairo_t* cr, const Frame& f, const PathFn& shape, double strength, double scale, std::uint32_t seed)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_clip(cr);
-    double x0, y0, x1, y1;
-    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-    x0 = std::floor(x0);
-    y0 = std::floor(y0);
-    cairo_translate(cr, x0, y0);
-    grain(cr, std::min(f.w, static_cast<int>(std::ceil(x1 - x0)) + 1),
-          std::min(f.h, static_cast<int>(std::ceil(y1 - y0)) + 1), strength, scale, seed);
-    cairo_restore(cr);
-}
-
-// The shade a raised edge throws into a hollow: dark along its top and left.
-void hollow_shade(cairo_t* cr, const Frame& f, const PathFn& hole, double opacity)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    hole(cr);
-    cairo_clip(cr);
-    drop_shadow(
-        cr, f.w, f.h,
-        [&](cairo_t* c) {
-            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_rectangle(c, -50, -50, f.w + 100, f.h + 100);
-            hole(c);
-        },
-        2, 3, 3, opacity);
-    cairo_restore(cr);
-}
-
 // Parchment: warm paper with grain and a darker edge.
 void parchment(cairo_t* cr, const Frame& f, const PathFn& shape, double x0, double y0, double x1, double y1,
                std::uint32_t seed)
@@ -92,11 +50,8 @@ void parchment(cairo_t* cr, const Frame& f, const PathFn& shape, double x0, doub
     add_stop(p.get(), 0, mix(pal::parchment, rgb(0xFFFFFF), 0.25));
     add_stop(p.get(), 0.6, pal::parchment);
     add_stop(p.get(), 1, pal::parchment_deep);
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_set_source(cr, p.get());
-    cairo_fill(cr);
-    grain_in(cr, f, shape, 0.22, 9, seed);
+    fill_with(cr, shape, p.get());
+    grain_in(cr, f, shape, 0.22, 9, seed, 1);
 }
 
 // Enamel of the dark kind (teal), for places that carry white text.
@@ -106,12 +61,9 @@ void enamel(cairo_t* cr, const Frame& f, const PathFn& shape, double y0, double 
     Pattern p(cairo_pattern_create_linear(0, y0, 0, y1));
     add_stop(p.get(), 0, top);
     add_stop(p.get(), 1, bottom);
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_set_source(cr, p.get());
-    cairo_fill(cr);
-    grain_in(cr, f, shape, 0.10, 6, seed);
-    hollow_shade(cr, f, shape, 0.5);
+    fill_with(cr, shape, p.get());
+    grain_in(cr, f, shape, 0.10, 6, seed, 1);
+    inner_shadow(cr, f, shape, 0.5);
 }
 
 // A gold rim along `shape`: a wide gold stroke between ink lines.
@@ -130,15 +82,7 @@ void gold_rim(cairo_t* cr, const PathFn& shape, double width)
 
 void stud(cairo_t* cr, double x, double y, double r)
 {
-    circle(cr, x + r * 0.2, y + r * 0.3, r * 1.05);
-    fill(cr, rgb(0x000000), 0.3);
-    Pattern dome(cairo_pattern_create_radial(x - r * 0.35, y - r * 0.35, r * 0.05, x, y, r));
-    add_stop(dome.get(), 0.0, rgb(0xFFF4C8));
-    add_stop(dome.get(), 0.45, pal::gold_light);
-    add_stop(dome.get(), 1.0, pal::gold_dark);
-    circle(cr, x, y, r);
-    cairo_set_source(cr, dome.get());
-    cairo_fill_preserve(cr);
+    stud_dome(cr, x, y, r);
     stroke(cr, std::max(1.0, r * 0.22));
 }
 
@@ -222,11 +166,8 @@ void draw_uileft(cairo_t* cr, const Frame& f)
     Pattern t(cairo_pattern_create_linear(0, 13, 0, 65));
     add_stop(t.get(), 0, mix(pal::parchment_deep, pal::parchment_shadow, 0.55));
     add_stop(t.get(), 1, pal::parchment_deep);
-    cairo_new_path(cr);
-    trough(cr);
-    cairo_set_source(cr, t.get());
-    cairo_fill(cr);
-    hollow_shade(cr, f, trough, 0.55);
+    fill_with(cr, trough, t.get());
+    inner_shadow(cr, f, trough, 0.55);
     gold_rim(cr, trough, 2.4);
     // The gold plaque: a coin and a lantern-lit field for the number.
     rounded_rect(cr, 134, 16, 108, 44, 12);
@@ -283,11 +224,8 @@ void draw_uiright(cairo_t* cr, const Frame& f)
     Pattern t(cairo_pattern_create_linear(0, 56, 0, 90));
     add_stop(t.get(), 0, mix(pal::indigo, rgb(0x000000), 0.35));
     add_stop(t.get(), 1, mix(pal::indigo, pal::teal, 0.4));
-    cairo_new_path(cr);
-    combo_trough(cr);
-    cairo_set_source(cr, t.get());
-    cairo_fill(cr);
-    hollow_shade(cr, f, combo_trough, 0.6);
+    fill_with(cr, combo_trough, t.get());
+    inner_shadow(cr, f, combo_trough, 0.6);
     cairo_new_path(cr);
     combo_trough(cr);
     stroke(cr, 1.6, pal::gold, 0.9);
@@ -319,14 +257,8 @@ void draw_cardbar(cairo_t* cr, const Frame& f)
     add_stop(p.get(), 0, mix(pal::gold_light, rgb(0xFFFFFF), 0.45));
     add_stop(p.get(), 0.45, pal::gold_light);
     add_stop(p.get(), 1, mix(pal::gold, pal::amber, 0.4));
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_set_source(cr, p.get());
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_clip(cr);
+    fill_with(cr, shape, p.get());
+    clip_to(cr, shape);
     // A glassy highlight along the top and a warm shade along the bottom.
     rounded_rect(cr, 6, 6, 348, 9, 4.5);
     fill(cr, rgb(0xFFFFFF), 0.45);
@@ -379,14 +311,8 @@ void draw_combofill(cairo_t* cr, const Frame& f)
     add_stop(p.get(), 0, pal::suit_red);
     add_stop(p.get(), 0.5, pal::ember);
     add_stop(p.get(), 1, pal::amber);
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_set_source(cr, p.get());
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_clip(cr);
+    fill_with(cr, shape, p.get());
+    clip_to(cr, shape);
     // Flame tongues licking up in every link.
     for (int k = 0; k < 19; ++k) {
         const double x = k * 20.0 + 10;
@@ -592,14 +518,8 @@ void wood(cairo_t* cr, const Frame& f, const PathFn& shape, double y0, double y1
     Pattern p(cairo_pattern_create_linear(0, y0, 0, y1));
     add_stop(p.get(), 0, mix(pal::gold_dark, pal::ink, 0.25));
     add_stop(p.get(), 1, mix(pal::ink, rgb(0x000000), 0.35));
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_set_source(cr, p.get());
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_clip(cr);
+    fill_with(cr, shape, p.get());
+    clip_to(cr, shape);
     for (int i = 0; i < 14; ++i) {
         const double y = y0 + (y1 - y0) * (i + 0.5) / 14;
         cairo_move_to(cr, 0, y);
@@ -610,7 +530,7 @@ void wood(cairo_t* cr, const Frame& f, const PathFn& shape, double y0, double y1
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    grain_in(cr, f, shape, 0.15, 5, seed + 1);
+    grain_in(cr, f, shape, 0.15, 5, seed + 1, 1);
 }
 
 // The extra bar, handle at its bottom-left corner, drawn at (0, bottom): the three
@@ -741,10 +661,7 @@ void draw_winpopup(cairo_t* cr, const Frame& f)
     enamel(cr, f, field, 40, kWinH - 48, 3802, mix(pal::teal, pal::indigo, 0.3), mix(pal::indigo, rgb(0x000000), 0.2));
     gold_rim(cr, field, 2.5);
     // A glow of lantern light behind where the result stands.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    field(cr);
-    cairo_clip(cr);
+    clip_to(cr, field);
     Pattern glow(cairo_pattern_create_radial(kWinW / 2.0, kWinH / 2.0, 20, kWinW / 2.0, kWinH / 2.0, kWinW * 0.45));
     add_stop(glow.get(), 0, pal::amber, 0.18);
     add_stop(glow.get(), 1, pal::amber, 0);
@@ -778,27 +695,8 @@ void win_star(cairo_t* cr, const Frame& f, bool full)
     auto shape = [&](cairo_t* c) { star_path(c, cx, cy, r, 0.5); };
     drop_shadow(cr, f.w, f.h, shape, 2.5, 4, 3, full ? 0.5 : 0.35);
     if (full) {
-        Pattern g(cairo_pattern_create_linear(cx - r, cy - r, cx + r * 0.6, cy + r));
-        add_stop(g.get(), 0.0, rgb(0xFFF1B8));
-        add_stop(g.get(), 0.4, pal::amber);
-        add_stop(g.get(), 1.0, mix(pal::gold, pal::ember, 0.45));
-        cairo_new_path(cr);
-        shape(cr);
-        cairo_set_source(cr, g.get());
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        shape(cr);
-        cairo_clip(cr);
-        for (int i = 0; i < 5; ++i) {
-            const double a = -kPi / 2 + i * 2 * kPi / 5;
-            cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-            cairo_line_to(cr, cx + r * std::cos(a - kPi / 5) * 0.5, cy + r * std::sin(a - kPi / 5) * 0.5);
-            cairo_close_path(cr);
-        }
-        fill(cr, rgb(0xFFFFFF), 0.25);
-        cairo_restore(cr);
+        fill_star_gold(cr, shape, cx, cy, r);
+        star_facets(cr, shape, cx, cy, r);
         cairo_new_path(cr);
         shape(cr);
         stroke(cr, 3);
@@ -807,11 +705,8 @@ void win_star(cairo_t* cr, const Frame& f, bool full)
         Pattern s(cairo_pattern_create_linear(cx, cy - r, cx, cy + r));
         add_stop(s.get(), 0.0, mix(pal::indigo, pal::stone, 0.35), 0.85);
         add_stop(s.get(), 1.0, mix(pal::indigo, pal::heather, 0.25), 0.85);
-        cairo_new_path(cr);
-        shape(cr);
-        cairo_set_source(cr, s.get());
-        cairo_fill(cr);
-        hollow_shade(cr, f, shape, 0.7);
+        fill_with(cr, shape, s.get());
+        inner_shadow(cr, f, shape, 0.7);
         cairo_new_path(cr);
         shape(cr);
         stroke(cr, 6);

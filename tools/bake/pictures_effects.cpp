@@ -64,13 +64,7 @@ public:
     {
         for (int i = 0; i < 4; ++i) next();
     }
-    double next()
-    {
-        s_ ^= s_ << 13;
-        s_ ^= s_ >> 17;
-        s_ ^= s_ << 5;
-        return (s_ >> 8) * (1.0 / 16777216.0);
-    }
+    double next() { return xorshift_next(s_); }
     double range(double a, double b) { return a + (b - a) * next(); }
 
 private:
@@ -157,29 +151,14 @@ void blob(cairo_t* cr, double x, double y, double r, Rgb c, double a, double cor
     add_stop(p.get(), core + (1 - core) * 0.45, c, a * 0.2);
     add_stop(p.get(), core + (1 - core) * 0.72, c, a * 0.06);
     add_stop(p.get(), 1.0, c, 0.0);
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_set_source(cr, p.get());
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    add_disc(cr, p.get(), x, y, r);
 }
 
 // A plain soft halo of one colour (no white heart), added.
 void halo(cairo_t* cr, double x, double y, double r, Rgb c, double a)
 {
     if (r <= 0 || a <= 0) return;
-    Pattern p(cairo_pattern_create_radial(x, y, 0, x, y, r));
-    add_stop(p.get(), 0.0, c, a);
-    add_stop(p.get(), 0.3, c, a * 0.55);
-    add_stop(p.get(), 0.65, c, a * 0.15);
-    add_stop(p.get(), 1.0, c, 0.0);
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_set_source(cr, p.get());
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    soft_glow(cr, x, y, r, c, a, {0.3, 0.55, 0.65, 0.15});
 }
 
 // A ring of light of radius r and soft width `width`, added.
@@ -193,12 +172,7 @@ void ring(cairo_t* cr, double x, double y, double r, double width, Rgb c, double
     add_stop(p.get(), 0.5, mix(c, kWhite, 0.6), a);
     add_stop(p.get(), 0.65, c, a * 0.5);
     add_stop(p.get(), 1.0, c, 0.0);
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_set_source(cr, p.get());
-    cairo_arc(cr, x, y, r1, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    add_disc(cr, p.get(), x, y, r1);
 }
 
 // A tapering ray from (x, y) outwards along `angle` (radians), added.

@@ -90,13 +90,7 @@ double speck(int x, int y, std::uint32_t seed)
 class Dice {
 public:
     explicit Dice(std::uint32_t seed) : s_(mix_bits(seed * 2654435761u + 0x9E3779B9u) | 1u) {}
-    double next()
-    {
-        s_ ^= s_ << 13;
-        s_ ^= s_ >> 17;
-        s_ ^= s_ << 5;
-        return (s_ >> 8) * (1.0 / 16777216.0);
-    }
+    double next() { return xorshift_next(s_); }
     double range(double a, double b) { return a + (b - a) * next(); }
     int below(int n) { return std::min(n - 1, static_cast<int>(next() * n)); }
 
@@ -267,17 +261,7 @@ void paint_surface(cairo_t* cr, cairo_surface_t* s, double x, double y, double a
 // A soft round glow added onto what is there (light, not paint).
 void glow(cairo_t* cr, double x, double y, double r, Rgb c, double strength)
 {
-    Pattern p(cairo_pattern_create_radial(x, y, 0, x, y, r));
-    add_stop(p.get(), 0.0, c, strength);
-    add_stop(p.get(), 0.25, c, strength * 0.45);
-    add_stop(p.get(), 0.6, c, strength * 0.12);
-    add_stop(p.get(), 1.0, c, 0.0);
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_set_source(cr, p.get());
-    cairo_arc(cr, x, y, r, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    soft_glow(cr, x, y, r, c, strength, {0.25, 0.45, 0.6, 0.12});
 }
 
 // A soft round shade laid over what is there.
@@ -381,28 +365,6 @@ private:
 
 // ---------------------------------------------------------------------------
 // Paths.
-
-struct Pt {
-    double x = 0, y = 0;
-};
-
-// A closed smooth curve through the points (Catmull-Rom turned into Béziers).
-void smooth_closed(cairo_t* cr, std::span<const Pt> p, double tension = 1.0)
-{
-    const int n = static_cast<int>(p.size());
-    if (n < 3) return;
-    cairo_move_to(cr, p[0].x, p[0].y);
-    for (int i = 0; i < n; ++i) {
-        const Pt& p0 = p[(i + n - 1) % n];
-        const Pt& p1 = p[i];
-        const Pt& p2 = p[(i + 1) % n];
-        const Pt& p3 = p[(i + 2) % n];
-        const double k = tension / 6.0;
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) * k, p1.y + (p2.y - p0.y) * k, p2.x - (p3.x - p1.x) * k,
-                       p2.y - (p3.y - p1.y) * k, p2.x, p2.y);
-    }
-    cairo_close_path(cr);
-}
 
 // An open smooth curve through the points.
 void smooth_open(cairo_t* cr, std::span<const Pt> p, bool move = true)

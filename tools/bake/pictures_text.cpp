@@ -508,13 +508,8 @@ void sparkle(cairo_t* cr, double x, double y, double r, double alpha)
     cairo_set_source(cr, halo.get());
     cairo_fill(cr);
 
-    const double v = r, hz = r * 0.7, waist = r * 0.14;
-    cairo_move_to(cr, x, y - v);
-    cairo_curve_to(cr, x + waist * 0.4, y - waist, x + waist, y - waist * 0.4, x + hz, y);
-    cairo_curve_to(cr, x + waist, y + waist * 0.4, x + waist * 0.4, y + waist, x, y + v);
-    cairo_curve_to(cr, x - waist * 0.4, y + waist, x - waist, y + waist * 0.4, x - hz, y);
-    cairo_curve_to(cr, x - waist, y - waist * 0.4, x - waist * 0.4, y - waist, x, y - v);
-    cairo_close_path(cr);
+    const double v = r;
+    glint_path(cr, x, y, v, r * 0.7, r * 0.14, 0.4);
     // White at the heart, gold towards the tips, a gold-brown edge so it still
     // shows on parchment.
     Pattern star(cairo_pattern_create_radial(x, y, 0, x, y, v));

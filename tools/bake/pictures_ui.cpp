@@ -124,14 +124,7 @@ void gold_frame(cairo_t* cr, const PanelGeometry& g, int w, int h)
 // meets gold. The caller has saved the state and clipped to the sheet.
 void sheet_edges(cairo_t* cr, const PanelGeometry& g, int w, int h, int blur_radius, double shadow, double rim)
 {
-    drop_shadow(
-        cr, w, h,
-        [&](cairo_t* c) {
-            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_rectangle(c, -40, -40, w + 80, h + 80);
-            paper_outline(c, g);
-        },
-        3, 4, blur_radius, shadow);
+    hole_shadow(cr, w, h, [&](cairo_t* c) { paper_outline(c, g); }, 40, 3, 4, blur_radius, shadow);
     cairo_restore(cr);
     paper_outline(cr, g);
     set_colour(cr, pal::ink, rim);
@@ -460,14 +453,7 @@ void title_ribbon(cairo_t* cr, const Frame& f, const Ribbon& rb)
     cairo_clip(cr);
     grain_over_clip(cr, 0.07, 7, 822);
     // The gold hem shades the face along its top.
-    drop_shadow(
-        cr, f.w, f.h,
-        [&](cairo_t* c) {
-            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_rectangle(c, -40, -40, f.w + 80, f.h + 80);
-            face(c);
-        },
-        2, 3, 3, 0.6);
+    hole_shadow(cr, f.w, f.h, face, 40, 2, 3, 3, 0.6);
     // A faint sheen across the upper edge, gone before the letters start.
     Pattern sheen(cairo_pattern_create_linear(0, y0 + 6, 0, y0 + 18));
     add_stop(sheen.get(), 0.0, rgb(0xFFFFFF), 0.14);

@@ -40,12 +40,6 @@ struct Box {
 };
 
 void pill(cairo_t* cr, const Box& b) { rounded_rect(cr, b.x, b.y, b.w, b.h, b.h / 2); }
-void circle(cairo_t* cr, double cx, double cy, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    cairo_close_path(cr);
-}
 
 // A face colour: lighter at the top where the light falls, deep at the bottom.
 struct Enamel {
@@ -72,14 +66,6 @@ Pattern gold_metal(const Box& b)
     return p;
 }
 
-void fill_with(cairo_t* cr, const PathFn& shape, cairo_pattern_t* source)
-{
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_set_source(cr, source);
-    cairo_fill(cr);
-}
-
 void stroke_shape(cairo_t* cr, const PathFn& shape, Rgb c, double alpha, double width)
 {
     cairo_new_path(cr);
@@ -88,43 +74,6 @@ void stroke_shape(cairo_t* cr, const PathFn& shape, Rgb c, double alpha, double 
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-}
-
-// Grain and a touch of texture over `shape` only.
-void grain_in(cairo_t* cr, const Frame& f, const PathFn& shape, double strength, double scale, std::uint32_t seed)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    shape(cr);
-    cairo_clip(cr);
-    // Only over the shape's own box: grain costs by the pixel.
-    double x0, y0, x1, y1;
-    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-    x0 = std::floor(x0);
-    y0 = std::floor(y0);
-    cairo_translate(cr, x0, y0);
-    grain(cr, std::min(f.w, static_cast<int>(std::ceil(x1 - x0))), std::min(f.h, static_cast<int>(std::ceil(y1 - y0))),
-          strength, scale, seed);
-    cairo_restore(cr);
-}
-
-// The shade a raised rim throws onto what it surrounds: dark along the inside of the
-// top and left edges of `hole`.
-void inner_shadow(cairo_t* cr, const Frame& f, const PathFn& hole, double opacity, int radius = 3)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    hole(cr);
-    cairo_clip(cr);
-    drop_shadow(
-        cr, f.w, f.h,
-        [&](cairo_t* c) {
-            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_rectangle(c, -50, -50, f.w + 100, f.h + 100);
-            hole(c);
-        },
-        2, 3, radius, opacity);
-    cairo_restore(cr);
 }
 
 // The enamel: a vertical gradient, a soft glow where the light falls, grain, the
@@ -138,10 +87,7 @@ void enamel(cairo_t* cr, const Frame& f, const PathFn& face, const Box& b, const
     add_stop(body.get(), 1.0, e.bottom);
     fill_with(cr, face, body.get());
 
-    cairo_save(cr);
-    cairo_new_path(cr);
-    face(cr);
-    cairo_clip(cr);
+    clip_to(cr, face);
     const double r = std::max(b.w, b.h) * 0.6;
     Pattern glow(cairo_pattern_create_radial(b.x + b.w * 0.3, b.y + b.h * 0.25, 0, b.x + b.w * 0.3, b.y + b.h * 0.25, r));
     add_stop(glow.get(), 0.0, pal::mist, 0.16);
@@ -154,10 +100,7 @@ void enamel(cairo_t* cr, const Frame& f, const PathFn& face, const Box& b, const
     inner_shadow(cr, f, face, 0.55);
 
     // The sheen: an inset band clipped to the face, strongest at the very top.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    face(cr);
-    cairo_clip(cr);
+    clip_to(cr, face);
     Pattern sheen(cairo_pattern_create_linear(0, b.y, 0, b.y + b.h * 0.42));
     add_stop(sheen.get(), 0.0, rgb(0xFFFFFF), 0.20);
     add_stop(sheen.get(), 1.0, rgb(0xFFFFFF), 0.0);
@@ -173,10 +116,7 @@ void gold_rim(cairo_t* cr, const Frame& f, const PathFn& outer, const Box& b, st
     Pattern metal = gold_metal(b);
     fill_with(cr, outer, metal.get());
     grain_in(cr, f, outer, 0.16, 5, seed);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    outer(cr);
-    cairo_clip(cr);
+    clip_to(cr, outer);
     Pattern lit(cairo_pattern_create_linear(b.x, b.y, b.x + b.w * 0.4, b.y + b.h));
     add_stop(lit.get(), 0.0, rgb(0xFFF4C8), 0.95);
     add_stop(lit.get(), 0.5, pal::gold_light, 0.25);
@@ -222,16 +162,7 @@ void disc_button(cairo_t* cr, const Frame& f, double cx, double cy, double r, do
 // A gold stud with a dome of light, the small jewel of the family.
 void stud(cairo_t* cr, double x, double y, double r)
 {
-    circle(cr, x + r * 0.2, y + r * 0.3, r * 1.05);
-    set_colour(cr, rgb(0x000000), 0.3);
-    cairo_fill(cr);
-    Pattern dome(cairo_pattern_create_radial(x - r * 0.35, y - r * 0.35, r * 0.05, x, y, r));
-    add_stop(dome.get(), 0.0, rgb(0xFFF4C8));
-    add_stop(dome.get(), 0.45, pal::gold_light);
-    add_stop(dome.get(), 1.0, pal::gold_dark);
-    circle(cr, x, y, r);
-    cairo_set_source(cr, dome.get());
-    cairo_fill_preserve(cr);
+    stud_dome(cr, x, y, r);
     set_colour(cr, pal::ink);
     cairo_set_line_width(cr, std::max(1.0, r * 0.22));
     cairo_stroke(cr);
@@ -290,41 +221,6 @@ void gold_line_icon(cairo_t* cr, const Frame& f, const PathFn& shape, double wid
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
     cairo_restore(cr);
-}
-
-// A four-pointed twinkle.
-void twinkle(cairo_t* cr, double x, double y, double r, double alpha)
-{
-    Pattern halo(cairo_pattern_create_radial(x, y, 0, x, y, r * 1.3));
-    add_stop(halo.get(), 0.0, pal::amber, 0.55 * alpha);
-    add_stop(halo.get(), 1.0, pal::amber, 0.0);
-    cairo_set_source(cr, halo.get());
-    circle(cr, x, y, r * 1.3);
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    const double w = r * 0.22;
-    cairo_move_to(cr, x, y - r);
-    cairo_curve_to(cr, x + w * 0.3, y - w, x + w, y - w * 0.3, x + r, y);
-    cairo_curve_to(cr, x + w, y + w * 0.3, x + w * 0.3, y + w, x, y + r);
-    cairo_curve_to(cr, x - w * 0.3, y + w, x - w, y + w * 0.3, x - r, y);
-    cairo_curve_to(cr, x - w, y - w * 0.3, x - w * 0.3, y - w, x, y - r);
-    cairo_close_path(cr);
-    set_colour(cr, mix(pal::amber, rgb(0xFFFFFF), 0.65), alpha);
-    cairo_fill(cr);
-}
-
-// A five-pointed star path: outer radius r, inner radius r * pinch.
-void star_path(cairo_t* cr, double cx, double cy, double r, double pinch = 0.48)
-{
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + i * kPi / 5;
-        const double rr = (i % 2 == 0) ? r : r * pinch;
-        const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
 }
 
 // A crescent moon: a disc with a disc bitten out of its upper right.
@@ -495,10 +391,7 @@ void ribbon_band(cairo_t* cr, const Frame& f, const Box& band, const Enamel& e, 
         fill_with(cr, tail_path, dark.get());
         grain_in(cr, f, tail_path, 0.10, 6, seed + side);
         // A gold hem along the tail.
-        cairo_save(cr);
-        cairo_new_path(cr);
-        tail_path(cr);
-        cairo_clip(cr);
+        clip_to(cr, tail_path);
         set_colour(cr, pal::gold, 0.9);
         cairo_set_line_width(cr, 2);
         cairo_move_to(cr, x0, y0 + 5);
@@ -959,10 +852,7 @@ void draw_stable_sign(cairo_t* cr, const Frame& f)
     add_stop(planks.get(), 0.0, kWood.top);
     add_stop(planks.get(), 1.0, kWood.bottom);
     fill_with(cr, inner, planks.get());
-    cairo_save(cr);
-    cairo_new_path(cr);
-    inner(cr);
-    cairo_clip(cr);
+    clip_to(cr, inner);
     wood_grain(cr, face, 1902);
     // The seam between the two planks.
     cairo_move_to(cr, face.x, face.cy() + 1);
@@ -1178,26 +1068,9 @@ void star_piece(cairo_t* cr, const Frame& f, bool full)
     auto shape = [&](cairo_t* c) { star_path(c, cx, cy, r, 0.5); };
     drop_shadow(cr, f.w, f.h, shape, 1.5, 2.5, 2, full ? 0.5 : 0.35);
     if (full) {
-        Pattern gold(cairo_pattern_create_linear(cx - r, cy - r, cx + r * 0.6, cy + r));
-        add_stop(gold.get(), 0.0, rgb(0xFFF1B8));
-        add_stop(gold.get(), 0.4, pal::amber);
-        add_stop(gold.get(), 1.0, mix(pal::gold, pal::ember, 0.45));
-        fill_with(cr, shape, gold.get());
+        fill_star_gold(cr, shape, cx, cy, r);
         // Facets: a lighter upper-left half on each point.
-        cairo_save(cr);
-        cairo_new_path(cr);
-        shape(cr);
-        cairo_clip(cr);
-        for (int i = 0; i < 5; ++i) {
-            const double a = -kPi / 2 + i * 2 * kPi / 5;
-            cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-            cairo_line_to(cr, cx + r * std::cos(a - kPi / 5) * 0.5, cy + r * std::sin(a - kPi / 5) * 0.5);
-            cairo_close_path(cr);
-        }
-        set_colour(cr, rgb(0xFFFFFF), 0.25);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        star_facets(cr, shape, cx, cy, r);
         stroke_shape(cr, shape, pal::ink, 1.0, 1.8);
     } else {
         // An empty star: a dark socket pressed into the surface with a gold edge.
@@ -1297,10 +1170,7 @@ void draw_row_slip(cairo_t* cr, const Frame& f)
     fill_with(cr, slip, paper.get());
     grain_in(cr, f, slip, 0.07, 40, 4601);
     // Age creeping in at the two ends.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    slip(cr);
-    cairo_clip(cr);
+    clip_to(cr, slip);
     Pattern ends(cairo_pattern_create_linear(b.x, 0, b.x + b.w, 0));
     add_stop(ends.get(), 0.0, pal::parchment_shadow, 0.55);
     add_stop(ends.get(), 0.08, pal::parchment_shadow, 0.0);
@@ -1363,10 +1233,7 @@ void draw_scores_board(cairo_t* cr, const Frame& f)
     add_stop(wood.get(), 0.0, mix(kWood.top, pal::indigo, 0.3));
     add_stop(wood.get(), 1.0, mix(kWood.bottom, pal::indigo, 0.3));
     fill_with(cr, inner, wood.get());
-    cairo_save(cr);
-    cairo_new_path(cr);
-    inner(cr);
-    cairo_clip(cr);
+    clip_to(cr, inner);
     wood_grain(cr, {face.x, face.y, face.w, face.h}, 4402);
     // The slots: recessed lanes under each row's place.
     const double mid = f.h / 2.0;
