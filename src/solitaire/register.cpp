@@ -38,10 +38,11 @@ void solitaire_save_interrupted() {
 
 void solitaire_register() {
     LevelTypeRoutines r;
-    r.load = loadsolitaire;
-    r.release = freesolitaire;
+    r.load = solitaire_load;
+    r.release = solitaire_release;
     r.prepare = solitaire_prepare;
     r.play = playsolitaire;
+    r.overlay = solitaireui;
     r.after_effects = undooverlay;
     r.clear_labels = clearsigns;
     r.save_interrupted = solitaire_save_interrupted;
@@ -61,6 +62,11 @@ void solitaire_register_state() {
     registry_int("stuck_frames", &stuck_frames);
     registry_int("gold_card", &gold_card);
     registry_int("gold_pile", &gold_pile);
+    registry_int("cardbar_fill", &cardbar_fill);
+    registry_int("combobar_fill", &combobar_fill);
+    registry_int("combo_record_t", &combo_record_t);
+    registry_int("combo_pass_t", &combo_pass_t);
+    registry_int("combo_pass_n", &combo_pass_n);
     static const std::pair<const char*, SlotInts*> scalars[] = {
         {"talon_count", &talon_count}, {"stable_code", &stable_code}, {"stable_rank", &stable_rank},
         {"stable_show", &stable_show}, {"history_count", &history_count}, {"talon_anim", &talon_anim},

@@ -121,6 +121,25 @@ void solitaire_readprices();
 // The built-in player (test harness): one action when the table waits for the player.
 void solitaire_autoplay();
 
+// ---------------------------------------------------------------------------------------------
+// The overlay over the table: panels, gold, menu button, card bar, combo bar and talon counter.
+
+extern int cardbar_fill;      // the card bar's displayed fill, 0..360 pixels
+extern int combobar_fill;     // the combo bar's displayed width, 0..382 pixels
+extern float talon_counter_y; // where the talon counter stands (it slides in and out)
+extern std::array<int, 4> cardbar_star_x, cardbar_star_y;   // star marks 1..3, kept for the win screen
+void loadoverlay();
+void freeoverlay();
+void solitaire_load();        // the card pictures and the overlay's, on entering the level screen
+void solitaire_release();
+float cardbar_target(int T, int c);     // the fill for T layout cards with c left
+int cardbar_mark_x(int T, int limit);   // x of a star mark
+int combobar_target(int best);          // the combo bar's width for a best streak
+void solitaireui();
+void cardbar();
+void combobar();
+void talon_counter();
+
 // Registers the solitaire as level type 1, its popup and hooks, and its state names.
 void solitaire_register();
 void solitaire_register_state();
