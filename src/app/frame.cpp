@@ -12,6 +12,7 @@
 #include "game/level.h"
 #include "levels/levels.h"
 #include "solitaire/solitaire.h"
+#include "shop/shop.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "profiles/profiles.h"
@@ -140,6 +141,7 @@ void instmain() {
     registerscreens();
     register_level_screen();
     solitaire_register();
+    shop_register();
     loadmaingraphics();
     if (!pause_panel) pause_panel = LoadImage("data\\ui\\popupsmall2.png");
     instintro(1);

@@ -13,6 +13,7 @@ std::vector<ProcGroup> procedural_groups()
         obstacle::obstacle_fragment_pictures(),
         card_pictures(),
         card_screen_pictures(),
+        shop_pictures(),
     };
 }
 

@@ -61,6 +61,7 @@ ProcGroup scene_pictures();
 ProcGroup effects_pictures();
 ProcGroup card_pictures();
 ProcGroup card_screen_pictures();
+ProcGroup shop_pictures();
 namespace obstacle {
 ProcGroup obstacle_fragment_pictures();  // in obstacle_art.cpp, beside the drawings it cuts
 }
