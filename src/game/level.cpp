@@ -12,6 +12,7 @@
 #include "levels/levels.h"
 #include "profiles/profiles.h"
 #include "screens/screens.h"
+#include "shop/shop.h"
 #include "solitaire/solitaire.h"
 #include "text/text.h"
 #include "ui/ui.h"
@@ -238,6 +239,7 @@ void instgame(int) {
     if (!again_here) {
         deleteloadstuff_dynamic();
         deletemenustuff_dynamic();
+        deleteshopstuff_dynamic();
         for (const auto& r : g_routines)
             if (r.release) r.release();
     }

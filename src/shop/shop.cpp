@@ -95,6 +95,18 @@ void loadshopstuff() {
     probe = loadmid("data\\ui\\coll2.png");
 }
 
+}  // namespace
+
+// The shop's pictures go when a level starts (the two painted rooms alone are two full screens).
+void deleteshopstuff_dynamic() {
+    for (Image* img : {&shop_bg, &fire_bg, &bar_left, &bar_right, &socket_left, &socket_right, &probe}) img->reset();
+    for (auto& img : wild_small) img.reset();
+    for (auto& img : goods_small) img.reset();
+    for (auto& img : tut_image) img.reset();
+}
+
+namespace {
+
 // ---------------------------------------------------------------------------------------------
 // The frame, piece by piece.
 

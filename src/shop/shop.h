@@ -30,6 +30,7 @@ void shop_register();
 // The shop's state names for scripts (shop_message, shop_frame, extra_slot[P][s], ...).
 void shop_register_state();
 void instshop(int level);
+void deleteshopstuff_dynamic();
 void showshop();
 
 // Requests message m (1..8). The refusals (1 and 2) are not pushed aside by pointer hints while
