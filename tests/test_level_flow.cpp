@@ -66,7 +66,9 @@ TEST_F(LevelFlow, TheWinSequenceSkipsAheadByType) {
         stars = 0;
         makewin(type);
         EXPECT_EQ(levelend, frame) << "type " << type;
-        if (type == 6) EXPECT_EQ(stars, 3);
+        if (type == 6) {
+            EXPECT_EQ(stars, 3);
+        }
     }
 }
 
@@ -165,7 +167,9 @@ TEST_F(LevelFlow, HelpPagesOpenOnceAtFrame35) {
         levelframe = 35;
         levelhelp();
         EXPECT_EQ(popup_id, c.popup) << "level " << c.level;
-        if (c.popup) EXPECT_EQ(popup_page, c.page) << "level " << c.level;
+        if (c.popup) {
+            EXPECT_EQ(popup_page, c.page) << "level " << c.level;
+        }
         EXPECT_EQ(levelframe, 36);
     }
 }

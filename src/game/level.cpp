@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
+#include "harness/harness.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
 #include "screens/screens.h"
@@ -101,21 +102,9 @@ void again() {
 // ---------------------------------------------------------------------------------------------
 // The level's popups.
 
-int two_button_dialog(int section, const std::string& l1, const std::string& l2, int left_label, int right_label,
-                      bool game_texts) {
-    auto txt = [&](int k) { return game_texts ? gametxt(section, k) : menutxt(section, k); };
-    popuppanel_small(cx(), cy(), txt(1));
-    drawtext(l1, cx(), cy() - 30, ALIGN_CENTRE, 8);
-    drawtext(l2, cx(), cy() + 10, ALIGN_CENTRE, 8);
-    int r = 0;
-    if (button(screen_cx - 145, screen_cy + 250, 3, 2, txt(left_label)) == 3) r = 1;
-    if (button(screen_cx + 145, screen_cy + 250, 3, 2, txt(right_label)) == 3) r = 2;
-    return r;
-}
-
 // The match-3 move dialog: limited or unlimited moves.
 void popup_m3_moves() {
-    const int r = two_button_dialog(11, gametxt(11, 2), gametxt(11, 3), 4, 5, true);
+    const int r = two_button_dialog(gametxt(11, 1), gametxt(11, 2), gametxt(11, 3), gametxt(11, 4), gametxt(11, 5));
     if (r > 0 && player_ok()) {
         m3_move_mode[current_player] = r == 1 ? 0 : 1;
         close_popup();
@@ -157,7 +146,7 @@ void popup_ingame() {
 
 // Start the level again from scratch?
 void popup_restart() {
-    const int r = two_button_dialog(15, menutxt(15, 2), menutxt(15, 3), 5, 4, false);
+    const int r = two_button_dialog(menutxt(15, 1), menutxt(15, 2), menutxt(15, 3), menutxt(15, 5), menutxt(15, 4));
     if (r == 1 || escape_now()) close_popup();
     if (r == 2) {
         save_current();
@@ -169,13 +158,9 @@ void popup_restart() {
 
 // Skip this level (time management, tile puzzle, hidden object)?
 void popup_skip() {
-    popuppanel_small(cx(), cy(), menutxt(17, 1));
-    drawtext(menutxt(17, 2), cx(), cy() - 30, ALIGN_CENTRE, 8);
-    drawtext(menutxt(17, 3), cx(), cy() + 10, ALIGN_CENTRE, 8);
-    const bool left = button(screen_cx - 145, screen_cy + 250, 3, 2, menutxt(17, 5)) == 3;
-    const bool right = button(screen_cx + 145, screen_cy + 250, 3, 2, menutxt(17, 4)) == 3;
-    if (left || escape_now()) close_popup();
-    if (right) {
+    const int r = two_button_dialog(menutxt(17, 1), menutxt(17, 2), menutxt(17, 3), menutxt(17, 5), menutxt(17, 4));
+    if (r == 1 || escape_now()) close_popup();
+    if (r == 2) {
         winreset();
         close_popup();
         go_to_map(true);
@@ -526,6 +511,18 @@ void winreset() {
         }
     }
     losereset();
+}
+
+void level_register_state() {
+    registry_int("levelframe", &levelframe);
+    registry_int("levelend", &levelend);
+    registry_int("stars", &stars);
+    registry_int("level_gold", &level_gold);
+    registry_float("gold_multiplier", &gold_multiplier);
+    registry_int("map_level_chosen", &map_level_chosen);
+    registry_int("retry_level", &retry_level);
+    registry_int("unlock_point", &unlock_point);
+    registry_int("unlock_timer", &unlock_timer);
 }
 
 void register_level_screen() {

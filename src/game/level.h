@@ -36,6 +36,8 @@ const LevelTypeRoutines* level_type_routines(int type);
 
 // Puts the level screen and its popups into the screen and popup tables.
 void register_level_screen();
+// The level screen's state names for scripts.
+void level_register_state();
 
 void startlevel(int level);
 void instgame(int param);

@@ -7,6 +7,8 @@
 #include "harness/harness.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
+#include "game/level.h"
+#include "shop/shop.h"
 #include "solitaire/solitaire.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -221,6 +223,9 @@ void registry_add_frame_state() {
         return (current_player >= 0 && current_player <= 16) ? static_cast<int>(player_name[current_player].size()) : -1;
     });
     registry_getter("draw_calls", [] { return draw_calls_last_frame(); });
+    // Scripts are checked before the screens exist, so every part's names are known from the start.
     levels_register_state();
+    level_register_state();
     solitaire_register_state();
+    shop_register_state();
 }

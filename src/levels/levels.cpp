@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "game/level.h"
 #include "harness/harness.h"
 #include "platform/platform.h"
 #include "profiles/profiles.h"
@@ -149,14 +148,4 @@ void levels_register_state() {
     registry_table("level_tm_c", level_tm_c.data(), 201);
     registry_table("level_tm_d", level_tm_d.data(), 201);
     registry_int("levelresult", &levelresult);
-    // The level screen's shared state.
-    registry_int("levelframe", &levelframe);
-    registry_int("levelend", &levelend);
-    registry_int("stars", &stars);
-    registry_int("level_gold", &level_gold);
-    registry_float("gold_multiplier", &gold_multiplier);
-    registry_int("map_level_chosen", &map_level_chosen);
-    registry_int("retry_level", &retry_level);
-    registry_int("unlock_point", &unlock_point);
-    registry_int("unlock_timer", &unlock_timer);
 }

@@ -147,17 +147,9 @@ void close_popup() { popup_phase = 2; }
 // A small panel with a title, two centred lines and up to two buttons under them.
 // Returns 1 for the left (or only) button, 2 for the right one, 0 otherwise.
 int two_line_dialog(int section, int title, int line1, int line2, int left_label, int right_label) {
-    popuppanel_small(cx(), cy(), menutxt(section, title));
-    drawtext(menutxt(section, line1), cx(), cy() - 30, ALIGN_CENTRE, 8);
-    drawtext(menutxt(section, line2), cx(), cy() + 10, ALIGN_CENTRE, 8);
-    int result = 0;
-    if (right_label > 0) {
-        if (button(screen_cx - 145, screen_cy + 250, 3, 2, menutxt(section, left_label)) == 3) result = 1;
-        if (button(screen_cx + 145, screen_cy + 250, 3, 2, menutxt(section, right_label)) == 3) result = 2;
-    } else if (button(screen_cx, screen_cy + 250, 3, 2, menutxt(section, left_label)) == 3) {
-        result = 1;
-    }
-    return result;
+    return two_button_dialog(menutxt(section, title), menutxt(section, line1), menutxt(section, line2),
+                             menutxt(section, left_label), right_label > 0 ? menutxt(section, right_label) : std::string(),
+                             right_label <= 0);
 }
 
 void popup_quit() {

@@ -487,10 +487,4 @@ void shop_register_state() {
 void shop_register() {
     register_screen(STATE_SHOP, instshop, showshop);
     register_popup(112, popup_shoptutorial);
-    shop_register_state();
 }
-
-namespace {
-// Scripts are read before the screens are registered: the names are there from the start.
-const bool state_names_known = (shop_register_state(), true);
-}  // namespace

@@ -49,7 +49,6 @@ void solitaire_register() {
     register_level_type(1, r);
     solitaire_register_popups();
     effect_hooks.givegold = givegold;
-    solitaire_register_state();
 }
 
 void solitaire_register_state() {

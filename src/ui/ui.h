@@ -32,6 +32,10 @@ bool popup_registered(int id);   // whether some part of the game draws this pop
 void popuppanel_small(float x, float y, const std::string& title);
 void popuppanel_medium(float x, float y, const std::string& title);
 void popuppanel_big(float x, float y, const std::string& title);
+// The small question panel: a title, two centred lines, and two buttons under them (one centred
+// button with `one_button`). Returns 1 for the left (or only) button, 2 for the right, else 0.
+int two_button_dialog(const std::string& title, const std::string& line1, const std::string& line2,
+                      const std::string& left, const std::string& right, bool one_button = false);
 void drawhints();
 void clearbuttonhover();   // start of each frame
 

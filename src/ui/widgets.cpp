@@ -198,6 +198,19 @@ void popuppanel_small(float x, float y, const std::string& title) { panel(popup_
 void popuppanel_medium(float x, float y, const std::string& title) { panel(popup_medium, x, y, 297, title, 400, -200); }
 void popuppanel_big(float x, float y, const std::string& title) { panel(popup_big, x, y, 380, title, 0, 0); }
 
+int two_button_dialog(const std::string& title, const std::string& line1, const std::string& line2,
+                      const std::string& left, const std::string& right, bool one_button) {
+    const float x = static_cast<float>(screen_cx), y = static_cast<float>(screen_cy);
+    popuppanel_small(x, y, title);
+    drawtext(line1, x, y - 30, ALIGN_CENTRE, 8);
+    drawtext(line2, x, y + 10, ALIGN_CENTRE, 8);
+    if (one_button) return button(screen_cx, screen_cy + 250, 3, 2, left) == 3 ? 1 : 0;
+    int result = 0;
+    if (button(screen_cx - 145, screen_cy + 250, 3, 2, left) == 3) result = 1;
+    if (button(screen_cx + 145, screen_cy + 250, 3, 2, right) == 3) result = 2;
+    return result;
+}
+
 void drawhints() {
     float a = GetAlpha();
     for (int k = 1; k <= 30; ++k) {

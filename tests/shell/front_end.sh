@@ -5,7 +5,16 @@
 set -uo pipefail
 game=$1 work=$3
 rm -rf "$work"; mkdir -p "$work"
-cat > "$work/front.txt" <<'SCRIPT'
+# After the start choice: the first level starts; the in-game menu leads back to the main menu.
+level_and_back='+1 expect fade_target = 12
++60 expect screen_state = 12
++0 expect current_level = 1
++40 key escape
++1 expect popup_id = 298
++20 click 1110 690
++60 expect screen_state = 0
+'
+cat > "$work/front.txt" <<SCRIPT
 1 expect screen_state = -2
 1 expect splash_count = 2
 1 expect intro_page = 1
@@ -54,15 +63,7 @@ cat > "$work/front.txt" <<'SCRIPT'
 +20 click 815 790
 +1 expect start_choice = 1
 +0 expect popup_phase = 2
-# The choice starts the first level; the in-game menu leads back to the main menu.
-+1 expect fade_target = 12
-+60 expect screen_state = 12
-+0 expect current_level = 1
-+40 key escape
-+1 expect popup_id = 298
-+20 click 1110 690
-+60 expect screen_state = 0
-# The player list; a new player in it, chosen, then deleted again.
+${level_and_back}# The player list; a new player in it, chosen, then deleted again.
 +30 click 960 900
 +1 expect popup_id = 103
 +20 click 610 920
@@ -72,15 +73,7 @@ cat > "$work/front.txt" <<'SCRIPT'
 +1 key enter
 +1 expect popup_id = 504
 +20 click 815 790
-# The choice starts the first level; the in-game menu leads back to the main menu.
-+1 expect fade_target = 12
-+60 expect screen_state = 12
-+0 expect current_level = 1
-+40 key escape
-+1 expect popup_id = 298
-+20 click 1110 690
-+60 expect screen_state = 0
-+30 click 960 900
+${level_and_back}+30 click 960 900
 +1 expect popup_id = 103
 +20 expect player_ranking[1] = 1
 +0 expect player_ranking[2] = 2
