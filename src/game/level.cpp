@@ -112,12 +112,14 @@ void popup_m3_moves() {
 }
 
 // The in-game menu.
+// Its texts come from their own section: the options popup shares the older one, whose lines 6
+// and 9 are check-box labels there ("Full screen" and the pointer) and read wrongly on buttons.
 void popup_ingame() {
-    popuppanel_small(cx(), cy(), menutxt(13, 1));
-    drawtext(menutxt(13, 2), cx(), cy() - 60, ALIGN_CENTRE, 8);
+    popuppanel_small(cx(), cy(), menutxt(16, 1));
+    drawtext(menutxt(16, 2), cx(), cy() - 60, ALIGN_CENTRE, 8);
     const int type = type_now();
     const int help_popup[9] = {0, 102, 505, 0, 0, 0, 0, 509, 511};
-    if (type != 3 && button(screen_cx - 150, screen_cy + 50, 3, 2, menutxt(13, 7)) == 3) {
+    if (type != 3 && button(screen_cx - 150, screen_cy + 50, 3, 2, menutxt(16, 7)) == 3) {
         if (type == 6) {
             if (player_ok()) level_flag_a[current_player] = 0;
             close_popup();
@@ -126,19 +128,19 @@ void popup_ingame() {
             openpopup(help_popup[type]);
         }
     }
-    if (button(screen_cx - 150, screen_cy + 150, 3, 2, menutxt(13, 6)) == 3) openpopup(100);
-    if (button(screen_cx - 150, screen_cy + 250, 3, 2, menutxt(13, 3)) == 3) {
+    if (button(screen_cx - 150, screen_cy + 150, 3, 2, menutxt(16, 6)) == 3) openpopup(100);
+    if (button(screen_cx - 150, screen_cy + 250, 3, 2, menutxt(16, 3)) == 3) {
         close_popup();
         save_current();
         go_to_map(false);
     }
-    if (button(type == 3 ? screen_cx : screen_cx + 150, screen_cy + 50, 3, 2, menutxt(13, 9)) == 3) openpopup(399);
-    if (button(screen_cx + 150, screen_cy + 150, 3, 2, menutxt(13, 4)) == 3) {
+    if (button(type == 3 ? screen_cx : screen_cx + 150, screen_cy + 50, 3, 2, menutxt(16, 9)) == 3) openpopup(399);
+    if (button(screen_cx + 150, screen_cy + 150, 3, 2, menutxt(16, 4)) == 3) {
         close_popup();
         save_current();
         startfade(STATE_MENU, 0, 0);
     }
-    if (button(screen_cx + 150, screen_cy + 250, 3, 2, menutxt(13, 8)) == 3 || escape_now()) {
+    if (button(screen_cx + 150, screen_cy + 250, 3, 2, menutxt(16, 8)) == 3 || escape_now()) {
         close_popup();
         paused = -1;
     }
