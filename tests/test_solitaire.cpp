@@ -657,6 +657,209 @@ TEST_F(Solitaire, StreaksAreRecordedWhenTheTalonIsDrawn) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Obstacles, wild cards and power-ups.
+
+// Makes every card of the given value fit the stable.
+void stable_fits(int v) {
+    stable_rank[P] = v % 13 + 1;
+    stable_code[P] = stable_rank[P];
+}
+
+TEST_F(Solitaire, AntiIceFreesEveryFrozenCardAndACoveredOneTurnsOnlyWhenUncovered) {
+    // Ice at 1 (free) and 2 (under card 3); the thaw card at 4.
+    level(5, {slot(300, 300, 0, 7), slot(700, 300, 0, 7), slot(730, 330), slot(1100, 300, 0, 8), slot(1100, 700)});
+    deal();
+    ASSERT_GT(card_depth[P][3], card_depth[P][2]);
+    ASSERT_EQ(card_blocker[P][1], 200);
+    const int streak_before = streak;
+    click_card(4);
+    EXPECT_EQ(card_value[P][4], 0);   // it leaves the table at once
+    EXPECT_EQ(streak, streak_before + 1);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(card_blocker[P][i], 0) << i;
+        EXPECT_EQ(card_active[P][i], 1) << i;
+    }
+    frames(12);
+    EXPECT_EQ(card_open[P][1], 1);   // free: it turned over
+    EXPECT_EQ(card_open[P][2], 0);   // still under card 3
+    EXPECT_EQ(cardplayable(2, true), 0);
+    stable_fits(card_value[P][3]);
+    click_card(3);
+    frames(12);
+    EXPECT_EQ(card_open[P][2], 1);
+}
+
+TEST_F(Solitaire, TheStoneCutterHalvesADoubleStoneAndASecondOneFreesIt) {
+    level(5, {slot(300, 300, 0, 13), slot(300, 700, 0, 12), slot(700, 300, 0, 14), slot(1100, 300, 0, 14)});
+    deal();
+    click_card(3);
+    EXPECT_EQ(card_blocker[P][1], 400);
+    EXPECT_EQ(card_active[P][1], 0);
+    EXPECT_EQ(card_blocker[P][2], 0);   // the single stone is gone
+    EXPECT_EQ(card_active[P][2], 1);
+    click_card(4);
+    EXPECT_EQ(card_blocker[P][1], 0);
+    EXPECT_EQ(card_active[P][1], 1);
+}
+
+TEST_F(Solitaire, TheBowlingBallTakesAWholePileFaceDownAndFrozenCardsIncluded) {
+    // One pile of three: face down at the bottom, frozen in the middle, plain on top.
+    level(5, {slot(300, 300), slot(330, 330, 0, 7), slot(360, 360), slot(1100, 700)}, 1);
+    deal();
+    const int pile = card_pile[P][1];
+    ASSERT_EQ(card_pile[P][2], pile);
+    ASSERT_EQ(card_pile[P][3], pile);
+    ASSERT_EQ(card_active[P][1], 0);
+    ASSERT_EQ(card_blocker[P][2], 200);
+    bowling_on = 1;
+    frames(2);
+    const int gold = level_gold, talon = talon_count[P], stable_streak = streak;
+    click_card(3);
+    for (int i : {1, 2, 3}) EXPECT_EQ(card_value[P][i], 0) << i;
+    EXPECT_GT(card_value[P][4], 0);
+    EXPECT_EQ(level_gold, gold + 3 * gold_card);
+    EXPECT_EQ(pile_cards[P][pile], 0);
+    EXPECT_EQ(bowling_on, 0);
+    EXPECT_EQ(streak, stable_streak);   // knock-outs are no plays
+    frames(1);
+    EXPECT_EQ(talon_count[P], talon - 1);   // and the talon gives the next card
+}
+
+TEST_F(Solitaire, APowerUpFromTheExtraBarLeavesRank24AndTheBatKnocksOutOneCard) {
+    level(5, grid28());
+    deal();
+    extra_slot[P][2] = 1;
+    const int streak_before = streak;
+    click(extra_slot_x(2), static_cast<int>(exbar_y) - 100);
+    EXPECT_GT(extra_fly[2], 0);   // the press frame is its first
+    EXPECT_EQ(streak, streak_before + 1);
+    frames(48);
+    EXPECT_EQ(extra_slot[P][2], 1);
+    frames(1);
+    EXPECT_EQ(extra_slot[P][2], 0);
+    EXPECT_EQ(stable_code[P], 1024);
+    EXPECT_EQ(stable_rank[P], 24);
+    EXPECT_EQ(baseball_on, 1);
+    for (int i = 1; i <= 28; ++i) EXPECT_EQ(cardplayable(i, false), 0) << i;
+    const int talon = talon_count[P];
+    click_card(1);
+    EXPECT_EQ(card_value[P][1], 0);
+    EXPECT_EQ(baseball_on, 0);
+    frames(1);
+    EXPECT_EQ(talon_count[P], talon - 1);
+    EXPECT_LE(stable_rank[P], 13);
+}
+
+TEST_F(Solitaire, TheShotgunFiresTwiceAndAKnockedOutBreakerStillWorks) {
+    level(5, {slot(300, 300, 0, 7), slot(700, 300, 0, 8), slot(1100, 300), slot(1100, 700)});
+    deal();
+    shotgun_on = 1;
+    frames(2);
+    EXPECT_EQ(shotgun_on, 2);
+    EXPECT_EQ(input_allowed, 0);   // aiming holds normal play
+    const int s = streak;
+    click_card(2);
+    EXPECT_EQ(card_value[P][2], 0);
+    EXPECT_EQ(card_blocker[P][1], 0);   // the thaw card did its work
+    EXPECT_EQ(shotgun_on, 2);
+    EXPECT_EQ(shots_fired, 1);
+    click_card(3);
+    EXPECT_EQ(card_value[P][3], 0);
+    EXPECT_EQ(shotgun_on, 0);
+    EXPECT_EQ(streak, s);
+}
+
+TEST_F(Solitaire, WildCardsFlyIntoTheBarAndFromThereToTheStable) {
+    level(5, {slot(300, 300, 0, 2), slot(700, 300), slot(1100, 300)});
+    deal();
+    const int n = card_value[P][1] - 124;
+    ASSERT_GE(n, 2);
+    ASSERT_LE(n, 9);
+    click_card(1);
+    EXPECT_EQ(wildflight_on, 1);
+    EXPECT_EQ(wc_stock[P][n], 0);
+    // Nothing is played while it flies.
+    stable_fits(card_value[P][2]);
+    frames(1);
+    click_card(2);
+    EXPECT_GT(card_value[P][2], 0);
+    frames(154);
+    EXPECT_EQ(wildflight_on, 0);
+    EXPECT_EQ(wc_stock[P][n], 1);
+    // The card stands on the bar; a click on it sends it to the stable.
+    int x, y, a;
+    wildcard_arc(n, x, y, a);
+    const int history = history_count[P];
+    click(x, y - 40);
+    EXPECT_EQ(wc_stock[P][n], 0);
+    EXPECT_EQ(wildcard_used[P], 1);
+    frames(60);
+    EXPECT_EQ(stable_code[P], 124 + n);
+    EXPECT_EQ(stable_rank[P], 0);
+    EXPECT_EQ(history_count[P], history + 1);
+    EXPECT_EQ(history_type[P][history + 1], 3);
+    EXPECT_FALSE(undo_possible());
+}
+
+TEST_F(Solitaire, OfTheHeldWildCardsUnderThePointerTheHighestIsSelected) {
+    level(5, grid28());
+    deal();
+    wc_stock[P][3] = wc_stock[P][7] = 1;
+    std::array<bool, 10> under{};
+    under[3] = under[7] = true;
+    EXPECT_EQ(wildcard_select(under), 7);
+    under[7] = false;
+    EXPECT_EQ(wildcard_select(under), 3);
+    under[9] = true;   // not held
+    EXPECT_EQ(wildcard_select(under), 3);
+    // On the bar itself: 6 and 7 overlap, and between them 7 wins.
+    wc_stock[P][3] = 0;
+    wc_stock[P][6] = 1;
+    int x6, y6, a6, x7, y7, a7;
+    wildcard_arc(6, x6, y6, a6);
+    wildcard_arc(7, x7, y7, a7);
+    mouse_x = (x6 + x7) / 2;
+    mouse_y = (y6 + y7) / 2 - 40;
+    ASSERT_TRUE(pointoncard(x6, y6, a6, mouse_x, mouse_y));
+    ASSERT_TRUE(pointoncard(x7, y7, a7, mouse_x, mouse_y));
+    playsolitaire();
+    EXPECT_EQ(wildbar_selected, 7);
+}
+
+TEST_F(Solitaire, ASecondJokerDoesNotRestartTheFirst) {
+    level(5, {slot(300, 300, 0, 6), slot(700, 300, 0, 6), slot(1100, 300), slot(1100, 700)});
+    deal();
+    click_card(1);
+    EXPECT_EQ(joker_on, 2);   // its first frame runs at once
+    frames(50);
+    const int running = joker_on;
+    EXPECT_GT(running, 40);
+    // With the joker every free card fits, whatever lies on the stable.
+    EXPECT_EQ(cardplayable(3, true), 1);
+    click_card(2);
+    EXPECT_EQ(joker_on, running + 1);
+    int left = 0;
+    while (joker_on > 0 && left < 400) {
+        frames(1);
+        ++left;
+    }
+    EXPECT_EQ(1 + 50 + 1 + left, 200);   // 200 frames from the first joker's press
+}
+
+TEST_F(Solitaire, ABatWithNothingToHitDoesNotHoldTheLevelOpen) {
+    // Only a frozen card is left and the talon is spent: the bat can hit nothing.
+    level(5, {slot(300, 300, 0, 7), slot(1100, 700)});
+    deal();
+    card_value[P][2] = 0;
+    talon_count[P] = 1;
+    baseball_on = 1;
+    stable_code[P] = 1024;
+    stable_rank[P] = 24;
+    frames(45);
+    EXPECT_EQ(gamestat, 3);
+}
+
+// ---------------------------------------------------------------------------------------------
 // The built-in player.
 
 TEST_F(Solitaire, TheBuiltInPlayerPlaysALevelToItsEndThroughThePointer) {
@@ -686,6 +889,35 @@ TEST_F(Solitaire, TheBuiltInPlayerPlaysALevelToItsEndThroughThePointer) {
     EXPECT_GT(plays, 0);
     EXPECT_TRUE(talon_count[P] <= 1 || cards_on_table == 0);   // it ends by clearing or when spent
     EXPECT_EQ(cards_on_table, 28 - plays);
+    write_bytes(dir / "auto.txt", "");
+    ASSERT_TRUE(harness_load_script(opt));
+    input_feed::mouse_button(1, false);
+}
+
+TEST_F(Solitaire, StuckTheBuiltInPlayerUsesItsPowerUpsBeforeItGivesUp) {
+    TempDir dir;
+    write_bytes(dir / "auto.txt", "1 autoplay on\n");
+    HarnessOptions opt;
+    opt.script = dir / "auto.txt";
+    ASSERT_TRUE(harness_load_script(opt));
+    harness_begin_frame();
+    scale_x = scale_y = 1;
+    stuck_table();
+    extra_slot[P][1] = 3;   // the bowling ball
+    extra_slot[P][3] = 2;   // the shotgun
+    const int before = cards_on_table;
+    for (int f = 0; f < 3000 && gamestat == 2; ++f) {
+        input_frame_boundary();
+        mouse_x = MouseX();
+        mouse_y = MouseY();
+        mouse_hit1 = MouseHit(1) > 0 ? 1 : 0;
+        mouse_down1_frames = MouseDown(1) ? mouse_down1_frames + 1 : 0;
+        playsolitaire();
+    }
+    EXPECT_EQ(gamestat, 3);
+    EXPECT_EQ(extra_slot[P][1], 0);
+    EXPECT_EQ(extra_slot[P][3], 0);
+    EXPECT_LE(cards_on_table, before - 3);   // a pile of at least one and two shots
     write_bytes(dir / "auto.txt", "");
     ASSERT_TRUE(harness_load_script(opt));
     input_feed::mouse_button(1, false);

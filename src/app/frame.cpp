@@ -13,6 +13,7 @@
 #include "levels/levels.h"
 #include "solitaire/solitaire.h"
 #include "shop/shop.h"
+#include "help/help.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "profiles/profiles.h"
@@ -142,6 +143,7 @@ void instmain() {
     register_level_screen();
     solitaire_register();
     shop_register();
+    help_register();
     loadmaingraphics();
     if (!pause_panel) pause_panel = LoadImage("data\\ui\\popupsmall2.png");
     instintro(1);

@@ -10,6 +10,7 @@
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "harness/harness.h"
+#include "help/help.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
 #include "screens/screens.h"
@@ -125,6 +126,7 @@ void popup_ingame() {
             close_popup();
         } else if (type >= 1 && type <= 8 && help_popup[type] > 0 && popup_registered(help_popup[type])) {
             popup_page = 1;
+            help_by_level = 0;
             openpopup(help_popup[type]);
         }
     }
@@ -300,6 +302,7 @@ void levelhelp() {
     const int popup[9] = {0, 102, 505, 506, 0, 0, 510, 509, 511};
     // A help page opens only where the game has it (an unknown popup would hold the level still).
     if (type >= 1 && type <= 8 && popup[type] > 0 && popup_registered(popup[type])) {
+        help_by_level = 1;
         openpopup(popup[type]);
         popup_page = page;
     }

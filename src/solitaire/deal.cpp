@@ -384,8 +384,7 @@ void preparelevel_solitaire() {
     levelresult = 0;
     streak = 0;
     combo_record_t = combo_pass_t = combo_pass_n = 0;
-    baseball_on = shotgun_on = shots_fired = bowling_on = joker_on = 0;
-    wildflight_on = wildbar_flight_on = 0;
+    powerups_reset();
     undo_anim = 0;
     stuck_frames = 0;
     stuck_alpha = 0;

@@ -105,11 +105,14 @@ void solitaire_load() {
     loadsolitaire();
     freeoverlay();
     loadoverlay();
+    freepowerups();
+    loadpowerups();
 }
 
 void solitaire_release() {
     freesolitaire();
     freeoverlay();
+    freepowerups();
 }
 
 // Both are worked out exactly: a share that is a whole number of pixels (the last card, a limit

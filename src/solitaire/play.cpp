@@ -164,7 +164,10 @@ void playsolitaire() {
     }
     // 4.
     drawsigns();
+    wildcardbar();
+    extrabar();
     undo();
+    powerups();
     // 5.
     stuckcheck();
     solitaire_autoplay();
@@ -673,8 +676,12 @@ void stuckcheck() {
     if (P < 0) return;
     // Only a table in play can be stuck: while dealing nothing has been hinted yet.
     if (paused == 1 || popup_state != 0 || gamestat != 2) return;
-    const bool stuck = talon_anim[P] == 20 && talon_count[P] < 2 && any_playable == 0 && baseball_on == 0 &&
-                       shotgun_on == 0 && bowling_on == 0 && joker_on == 0 && wildbar_flight_on == 0 &&
+    // A bat, gun or ball that has nothing left to hit helps no more: it must not hold the level
+    // open for ever.
+    const bool aiming = (baseball_on > 0 || shotgun_on > 0 || bowling_on > 0) && powerup_has_target();
+    const bool extra_flying = extra_fly[1] > 0 || extra_fly[2] > 0 || extra_fly[3] > 0;
+    const bool stuck = talon_anim[P] == 20 && talon_count[P] < 2 && any_playable == 0 && !aiming && joker_on == 0 &&
+                       !extra_flying && wildbar_flight_on == 0 &&
                        wildflight_on == 0 && sticker_fx_running == 0 && undo_anim == 0 && draw_pending == 0;
     sticker_fx_running = 0;
     if (!stuck) {

@@ -66,6 +66,16 @@ void solitaire_register_state() {
     registry_int("combo_record_t", &combo_record_t);
     registry_int("combo_pass_t", &combo_pass_t);
     registry_int("combo_pass_n", &combo_pass_n);
+    for (const auto& [n, v] : {std::pair<const char*, int*>{"baseball_on", &baseball_on}, {"shotgun_on", &shotgun_on},
+                               {"shots_fired", &shots_fired}, {"bowling_on", &bowling_on}, {"joker_on", &joker_on},
+                               {"wildflight_on", &wildflight_on}, {"wildflight_c", &wildflight_c},
+                               {"wildflight_n", &wildflight_n}, {"wildbar_flight_on", &wildbar_flight_on},
+                               {"wildbar_selected", &wildbar_selected}})
+        registry_int(n, v);
+    registry_float("wcbar_y", &wcbar_y);
+    registry_float("exbar_y", &exbar_y);
+    registry_table("extra_fly", extra_fly.data(), 4);
+    registry_table("card_shake", &card_shake[0][0], 17, 53);
     static const std::pair<const char*, SlotInts*> scalars[] = {
         {"talon_count", &talon_count}, {"stable_code", &stable_code}, {"stable_rank", &stable_rank},
         {"stable_show", &stable_show}, {"history_count", &history_count}, {"talon_anim", &talon_anim},
@@ -119,6 +129,94 @@ int uncovers(int P, int i) {
     return n;
 }
 
+// The free card among those `ok` accepts whose play uncovers the most face-down cards.
+template <typename Ok>
+int best_card(int P, Ok ok) {
+    int best = 0, best_score = -1;
+    for (int i = 1; i <= card_count; ++i) {
+        if (!table_on_table(P, i) || card_free[P][i] != 1 || !ok(i)) continue;
+        const int score = uncovers(P, i);
+        if (score > best_score) {
+            best = i;
+            best_score = score;
+        }
+    }
+    return best;
+}
+
+// A free card of the pile with the most cards left, checked to be the one the ball would take.
+int fullest_pile_card(int P) {
+    int best = 0, most = 0;
+    for (int i = 1; i <= card_count; ++i) {
+        if (!table_on_table(P, i) || card_free[P][i] != 1) continue;
+        const int pile = card_pile[P][i];
+        int n = 0;
+        for (int k = 1; k <= card_count; ++k) n += table_on_table(P, k) && card_pile[P][k] == pile;
+        if (n <= most) continue;
+        // The ball takes the pile of the last free card under the pointer: make sure no later
+        // free card of another pile lies under the same point.
+        bool clear = true;
+        for (int k = i + 1; k <= card_count && clear; ++k)
+            clear = !(table_on_table(P, k) && card_free[P][k] == 1 && card_pile[P][k] != pile &&
+                      pointoncard(card_homex[P][k] + xoff1440, card_homey[P][k], card_angle[P][k],
+                                  card_homex[P][i] + xoff1440, card_homey[P][i]));
+        if (!clear) continue;
+        best = i;
+        most = n;
+    }
+    return best;
+}
+
+// A point on held wild card n that selects n and no higher card of the fan.
+bool wild_point(int P, int n, int& px, int& py) {
+    int x, y, a;
+    wildcard_arc(n, x, y, a);
+    for (int dy : {-60, -30, 0}) {
+        for (int dx : {0, -20, -40, -55}) {
+            const int qx = x + dx, qy = y + dy;
+            if (qy >= screen_h - 2 || !pointoncard(x, y, a, qx, qy)) continue;
+            bool higher = false;
+            for (int m = n + 1; m <= 9 && !higher; ++m) {
+                if (wc_stock[P][m] != 1) continue;
+                int mx, my, ma;
+                wildcard_arc(m, mx, my, ma);
+                higher = pointoncard(mx, my, ma, qx, qy) != 0;
+            }
+            if (!higher) {
+                px = qx;
+                py = qy;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Nothing fits and the talon is spent: a wild card that makes a free card playable, else a
+// power-up from the extra bar.
+bool use_helper(int P) {
+    if (gamestat != 2 || wcbar_y > 1210 || exbar_y > screen_h + 10) return false;
+    for (int n = 9; n >= 2; --n) {
+        if (wc_stock[P][n] != 1) continue;
+        bool fits = false;
+        for (int i = 1; i <= card_count && !fits; ++i)
+            fits = table_on_table(P, i) && card_open[P][i] == 1 && card_free[P][i] == 1 &&
+                   card_value[P][i] <= 13 && playrule(card_value[P][i], 0, 124 + n, false);
+        int px, py;
+        if (fits && wild_point(P, n, px, py)) {
+            auto_click(px, py);
+            return true;
+        }
+    }
+    if (baseball_on || shotgun_on || bowling_on || joker_on) return false;
+    for (int s = 1; s <= 3; ++s) {
+        if (extra_code(extra_slot[P][s]) == 0) continue;
+        auto_click(extra_slot_x(s), static_cast<int>(exbar_y) - 100);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void solitaire_autoplay() {
@@ -135,22 +233,33 @@ void solitaire_autoplay() {
         auto_click(screen_cx - 145, screen_cy + 270);
         return;
     }
-    if (!level_input_open() || !input_allowed || talon_anim[P] != 20 || draw_pending || undo_anim) return;
+    if (!level_input_open() || popup_state != 0 || talon_anim[P] != 20 || draw_pending || undo_anim) return;
     for (int i = 1; i <= card_count; ++i)
         if (card_value[P][i] > 0 && card_fly[P][i] > 0) return;
-    int best = 0, best_score = -1;
-    for (int i = 1; i <= card_count; ++i) {
-        if (!card_playable[i] || !cardplayable(i, joker_on > 0)) continue;
-        const int score = uncovers(P, i);
-        if (score > best_score) {
-            best = i;
-            best_score = score;
+    if (wildflight_on || wildbar_flight_on || extra_fly[1] || extra_fly[2] || extra_fly[3]) return;
+    // An armed bat, gun or ball: hit the card that frees most, or the fullest pile.
+    if (baseball_on == 1 || shotgun_on == 2) {
+        const int i = best_card(P, [&](int k) { return card_open[P][k] == 1; });
+        if (i > 0) auto_click(card_homex[P][i] + xoff1440, card_homey[P][i]);
+        if (i > 0) return;
+    }
+    if (bowling_on > 1) {
+        const int i = fullest_pile_card(P);
+        if (i > 0) {
+            auto_click(card_homex[P][i] + xoff1440, card_homey[P][i]);
+            return;
         }
     }
+    if (shotgun_on == 1) return;   // it is being loaded
+    if (!input_allowed) return;
+    const bool joker = joker_on > 0;
+    const int best = best_card(P, [&](int k) { return (joker || card_playable[k]) && cardplayable(k, joker); });
     if (best > 0) {
         auto_click(card_homex[P][best] + xoff1440, card_homey[P][best]);
     } else if (talon_count[P] > 1) {
         auto_click(talon_x - 2 * layout_cards[P] + 2 * (talon_count[P] - 1), talon_y);
+    } else if (use_helper(P)) {
+        // A wild card that fits or a power-up from the extra bar is on its way.
     } else if (stuck_frames > 40 && stuck_alpha >= 1) {
         auto_click(stable_x - 250, screen_h - 50);
     }

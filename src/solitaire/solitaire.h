@@ -140,6 +140,35 @@ void cardbar();
 void combobar();
 void talon_counter();
 
+// ---------------------------------------------------------------------------------------------
+// The wild-card bar, the extra bar and the power-ups.
+
+extern float wcbar_y, exbar_y;           // the bars' heights (they slide in and out)
+extern int wildflight_c, wildflight_n;   // the flight into the bar: frame and card number
+extern float wildflight_x, wildflight_y, wildflight_angle, wildflight_scale;
+extern int wildbar_n, wildbar_c;         // the flight from the bar to the stable
+extern int wildbar_selected;             // the wild card under the pointer (0 none)
+extern std::array<int, 4> extra_fly, extra_glow, extra_type_flying;   // by extra-bar slot 1..3
+void loadpowerups();
+void freepowerups();
+void powerups_reset();            // a new level: bars below the screen, nothing flying or active
+void wildflight_start(int n, int x, int y, int angle);
+void wildflight();
+void wildcardbar();
+void wildcard_arc(int n, int& x, int& y, int& angle);   // where held wild card n stands now
+int wildcard_select(const std::array<bool, 10>& under); // the highest held card of those under the pointer
+void extrabar();
+int extra_slot_x(int s);
+int extra_code(int type);         // the stable code of a power-up type (0 for an unknown type)
+void knockout(int card, bool shatter_at_card);   // the baseball's, shotgun's and bowling's blow
+void baseball();
+void shotgun();
+void joker();
+void bowling();
+int bowling_pile_under_pointer();
+void powerups();                  // the active power-ups, one frame each
+bool powerup_has_target();        // an active bat, gun or ball has a card it could hit
+
 // Registers the solitaire as level type 1, its popup and hooks, and its state names.
 void solitaire_register();
 void solitaire_register_state();

@@ -38,12 +38,19 @@ void specialcard(int card, int byplayer) {
         card_x[P][card] = card_homex[P][card];
         card_y[P][card] = card_homey[P][card];
         stable_code[P] = stable_rank[P] = v;
+        switch (v) {
+            case 1024: baseball_on = 1; break;
+            case 1025: shotgun_on = 1; shots_fired = 0; break;
+            case 1026: bowling_on = 1; break;
+            case 1030: if (joker_on == 0) joker_on = 1; break;
+            default: break;
+        }
         return;
     }
     if (v >= 126 && v <= 133) {
         sparkleburst(x, y, 1);
+        wildflight_start(v - 124, x, y, card_angle[P][card]);
         playsound(17, x);
-        wc_stock[P][v - 124] = 1;
     } else if (v == 201) {
         spawneffect(static_cast<float>(x), static_cast<float>(y), 11091, 0, 0);
         playsound(63, x);

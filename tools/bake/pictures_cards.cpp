@@ -1158,15 +1158,9 @@ void shell(cairo_t* cr, double cx, double cy)
     cairo_new_path(cr);
 }
 
-void draw_shotgun(cairo_t* cr, const Frame& f)
+// A storybook blunderbuss lying along the x axis, stock at the left (x -60..52).
+void blunderbuss(cairo_t* cr)
 {
-    to_card(cr, f);
-    special_body(cr, mix(pal::stone, pal::mist, 0.2), mix(pal::indigo, pal::stone, 0.3), 802);
-    burst(cr, 38, -64, 18, 8);
-    cairo_save(cr);
-    cairo_translate(cr, -4, 0);
-    cairo_rotate(cr, -0.95);
-    cairo_scale(cr, 1.2, 1.35);
     // Stock.
     cairo_move_to(cr, -58, -4);
     cairo_curve_to(cr, -40, -8, -26, -8, -14, -6);
@@ -1189,9 +1183,51 @@ void draw_shotgun(cairo_t* cr, const Frame& f)
         rounded_rect(cr, x, -7, 4, 13, 1);
         fill_rgb(cr, pal::gold_dark, 0.8);
     }
+}
+
+void draw_shotgun(cairo_t* cr, const Frame& f)
+{
+    to_card(cr, f);
+    special_body(cr, mix(pal::stone, pal::mist, 0.2), mix(pal::indigo, pal::stone, 0.3), 802);
+    burst(cr, 38, -64, 18, 8);
+    cairo_save(cr);
+    cairo_translate(cr, -4, 0);
+    cairo_rotate(cr, -0.95);
+    cairo_scale(cr, 1.2, 1.35);
+    blunderbuss(cr);
     cairo_restore(cr);
     shell(cr, 26, 62);
     shell(cr, 44, 56);
+}
+
+// The gun that follows the pointer while the shotgun is ready (drawn centred 80 px
+// right of the pointer), muzzle toward the table at the upper left.
+void draw_gun(cairo_t* cr, const Frame& f)
+{
+    auto place = [&](cairo_t* c) {
+        cairo_translate(c, f.w / 2.0, f.h / 2.0);
+        cairo_rotate(c, 0.5);
+        cairo_scale(c, -1.9, 1.9);
+    };
+    drop_shadow(
+        cr, f.w, f.h,
+        [&](cairo_t* c) {
+            place(c);
+            cairo_rectangle(c, -60, -10, 112, 24);
+            cairo_identity_matrix(c);
+        },
+        4, 6, 4, 0.35);
+    place(cr);
+    blunderbuss(cr);
+}
+
+// One shell of the two the shotgun holds, shown under the gun until fired.
+void draw_bullet(cairo_t* cr, const Frame& f)
+{
+    cairo_translate(cr, f.w / 2.0, f.h / 2.0);
+    cairo_scale(cr, 1.6, 1.6);
+    cairo_translate(cr, 0, 3);
+    shell(cr, 0, 0);
 }
 
 // Zombie blaster: a bowling ball rolling into three pins.
@@ -1726,6 +1762,8 @@ ProcGroup card_pictures()
     g.pictures.push_back({.output = "solitaire/cardshadow.png", .w = 176, .h = 240, .draw = draw_cardshadow});
     g.pictures.push_back({.output = "solitaire/glow2.png", .w = 232, .h = 296, .draw = draw_glow2, .version = version});
     g.pictures.push_back({.output = "solitaire/baseball.png", .w = 150, .h = 200, .draw = draw_baseball});
+    g.pictures.push_back({.output = "solitaire/shotgun.png", .w = 240, .h = 180, .draw = draw_gun, .version = version});
+    g.pictures.push_back({.output = "solitaire/bullet.png", .w = 28, .h = 44, .draw = draw_bullet, .version = version});
     g.pictures.push_back({.output = "solitaire/bowling.png", .w = 96, .h = 96, .draw = draw_bowling, .version = version});
     g.pictures.push_back({.output = "game/enddrive.png", .w = kSmallW, .h = kSmallH, .draw = draw_enddrive, .version = version});
     return g;
