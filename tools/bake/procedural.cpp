@@ -14,6 +14,10 @@ std::vector<ProcGroup> procedural_groups()
         card_pictures(),
         card_screen_pictures(),
         shop_pictures(),
+        story_pictures(),
+        sticker_pictures(),
+        map_pictures(),
+        help_pictures(),
     };
 }
 

@@ -62,6 +62,10 @@ ProcGroup effects_pictures();
 ProcGroup card_pictures();
 ProcGroup card_screen_pictures();
 ProcGroup shop_pictures();
+ProcGroup story_pictures();
+ProcGroup sticker_pictures();
+ProcGroup map_pictures();
+ProcGroup help_pictures();
 namespace obstacle {
 ProcGroup obstacle_fragment_pictures();  // in obstacle_art.cpp, beside the drawings it cuts
 }
