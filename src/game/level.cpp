@@ -352,7 +352,31 @@ void showgame() {
         if (player_ok()) savegame_active[current_player] = 0;
     }
     if (type == 1 && routines(type).after_effects) routines(type).after_effects();
+    // A level whose game this build does not have yet can still be passed: its skip question.
+    if (!routines(type).play && levelend == 0) {
+        const bool open = popup_state == 0 && paused == -1 && levelframe > 60;
+        if (button(screen_w - 220, screen_h - 170, 3, open ? 1 : -1, menutxt(17, 4)) == 3 && open) openpopup(550);
+    }
     if (key_esc == 1 && esc_cooldown == 30 && popup_state == 0 && levelend == 0 && paused == -1) openpopup(298);
+    level_autoplay(type);
+}
+
+// The test harness's built-in player on the level screen: it answers the level's questions and
+// takes the win and lose screens' right-hand button (on to the map after a win, play again after
+// a loss); the games themselves have their own players.
+void level_autoplay(int type) {
+    if (!harness_autoplay() || harness_click_pending()) return;
+    const bool settled = popup_state >= 16 && popup_phase == 1;
+    if (settled && popup_id == 550) {
+        harness_click(screen_cx + 145, screen_cy + 250);
+    } else if (settled && popup_id == 502) {
+        harness_click(screen_cx - 145, screen_cy + 250);
+    } else if (popup_state == 0 && paused == -1 && levelend == 0 && !routines(type).play && levelframe > 90) {
+        harness_click(screen_w - 220, screen_h - 170);
+    } else if (popup_state == 0 && levelend > 0 && button_alpha >= 1 &&
+               std::fabs(button_row_y - (screen_cy + 300)) < 2 && (levelresult == 2 || levelend >= 701)) {
+        harness_click(screen_cx + 300, screen_cy + 300);
+    }
 }
 
 void makewin(int type) {

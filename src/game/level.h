@@ -47,6 +47,7 @@ void winreset();
 void losereset();
 void levelhelp();
 void choosemusic();
+void level_autoplay(int type);   // the test harness's built-in player on the level screen
 
 // Gold with flying coins and floating numbers: mode 1 to the level's gold, mode 2 straight to
 // the player's, mode 3 the sound only.

@@ -495,7 +495,23 @@ void harness_begin_frame() {
     }
 }
 
+namespace {
+int click_release = 0;   // frames until the built-in player's press is let go
+}  // namespace
+
+void harness_click(int x, int y) {
+    const double wx = scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x;
+    const double wy = scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y;
+    input_feed::mouse_move(wx, wy);
+    input_feed::mouse_button(1, true);
+    click_release = 2;
+}
+
+bool harness_click_pending() { return click_release > 0; }
+
 void harness_end_frame() {
+    // The press made during this frame is seen by the next frame's poll; let go after that one.
+    if (click_release > 0 && --click_release == 0) input_feed::mouse_button(1, false);
     for (const auto& [f, path] : g_run.shots)
         if (f == g_run.frame) RequestScreenshot(path);
     while (g_run.next < g_run.cmds.size()) {

@@ -39,8 +39,12 @@ void harness_release_textpage();
 // The listening command: plays one bank entry or track through the real sound path; exit status.
 int harness_audition(const HarnessOptions& opt);
 long harness_frame();
-int harness_autoplay();
-void harness_startlevel(int level);   // the script command startlevel N   // 1 while the built-in player may act
+int harness_autoplay();                 // 1 while the built-in player may act
+void harness_startlevel(int level);     // the script command startlevel N
+// The built-in player's click at virtual screen pixels: pressed now, seen by the next frame's
+// input poll, let go after that frame.
+void harness_click(int x, int y);
+bool harness_click_pending();
 const std::string& harness_usage();
 
 // ---------------------------------------------------------------------------------------------

@@ -472,6 +472,18 @@ void showshop() {
     shade(1);
     drawglow(1);
     drawpopup();
+    shop_autoplay();
+}
+
+// The test harness's built-in player in the shop buys nothing: it reads the tutorial for a moment,
+// closes it and goes on to the level.
+void shop_autoplay() {
+    if (!harness_autoplay() || harness_click_pending() || shop_frame < 80) return;
+    if (popup_id == 112 && popup_state >= 16 && popup_phase == 1) {
+        harness_click(screen_w - 160, 50);
+    } else if (popup_state == 0 && fade_mode != 2) {
+        harness_click(screen_w == 1440 ? screen_cx : screen_cx + 200, screen_w == 1440 ? screen_cy + 400 : screen_cy + 360);
+    }
 }
 
 void shop_register_state() {

@@ -29,6 +29,7 @@ constexpr std::array<int, 5> shop_item_type = {0, 1, 2, 3, 7};
 void shop_register();
 // The shop's state names for scripts (shop_message, shop_frame, extra_slot[P][s], ...).
 void shop_register_state();
+void shop_autoplay();   // the test harness's built-in player: on to the level
 void instshop(int level);
 void deleteshopstuff_dynamic();
 void showshop();

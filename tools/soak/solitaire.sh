@@ -16,18 +16,14 @@ one() {
     {
         echo "1 waitfor screen_state = 0 3000"
         echo "+30 startlevel $L"
-        if [ "$L" -ge 3 ]; then
-            echo "+1 waitfor screen_state = 21 400"
-            [ "$L" = 3 ] && echo "+1 waitfor popup_id = 112 300" && echo "+40 click 1760 50" && echo "+30 expect popup_state = 0"
-            echo "+40 click 1160 900"
-        fi
-        echo "+1 waitfor screen_state = 12 400"
+        # The built-in player also skips the story, reads the helps and leaves the shop.
+        echo "+0 autoplay on"
+        echo "+1 waitfor screen_state = 12 3000"
         echo "+0 expect current_level = $L"
         echo "+0 waitfor gamestat = 2 600"
         echo "+0 set wc_stock[1][$(( L % 8 + 2 ))] 1"
         echo "+0 set wc_stock[1][$(( (L * 3) % 8 + 2 ))] 1"
         echo "+0 set extra_slot[1][$(( L % 3 + 1 ))] $(( (L % 4) == 3 ? 7 : L % 4 + 1 ))"
-        echo "+0 autoplay on"
         echo "+0 waitfor levelend > 0 20000"
         echo "+0 print levelresult cards_on_table best_streak wildcard_used"
         echo "+5 quit"
