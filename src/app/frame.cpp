@@ -13,6 +13,9 @@
 #include "levels/levels.h"
 #include "solitaire/solitaire.h"
 #include "shop/shop.h"
+#include "map/map.h"
+#include "stickers/stickers.h"
+#include "story/story.h"
 #include "help/help.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
@@ -143,6 +146,9 @@ void instmain() {
     register_level_screen();
     solitaire_register();
     shop_register();
+    map_register();
+    stickers_register();
+    story_register();
     help_register();
     loadmaingraphics();
     if (!pause_panel) pause_panel = LoadImage("data\\ui\\popupsmall2.png");

@@ -9,6 +9,9 @@
 #include "profiles/profiles.h"
 #include "game/level.h"
 #include "shop/shop.h"
+#include "map/map.h"
+#include "stickers/stickers.h"
+#include "story/story.h"
 #include "solitaire/solitaire.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -228,4 +231,7 @@ void registry_add_frame_state() {
     level_register_state();
     solitaire_register_state();
     shop_register_state();
+    map_register_state();
+    stickers_register_state();
+    story_register_state();
 }

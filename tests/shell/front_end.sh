@@ -5,8 +5,13 @@
 set -uo pipefail
 game=$1 work=$3
 rm -rf "$work"; mkdir -p "$work"
-# After the start choice: the first level starts; the in-game menu leads back to the main menu.
-level_and_back='+1 expect fade_target = 12
+# After the start choice: the story, skipped into the first level; the in-game menu leads back
+# to the main menu.
+level_and_back='+1 expect fade_target = 14
++60 expect screen_state = 14
++0 expect story_scene = 1
++20 click 1760 1030
++1 expect fade_target = 12
 +60 expect screen_state = 12
 +0 expect current_level = 1
 +40 key escape

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A solitaire level from start to saved result, headless: a new player starts level 2 as the map
 # would, the built-in player plays it out, the win sequence pays the stars, the button back to the
-# map saves (without the map screen the game goes on to level 3, through the shop), and the player file on disk holds the new frontier, the stars and the gold.
+# map saves, and the player file on disk holds the new frontier, the stars and the gold.
 set -uo pipefail
 game=$1 probe=$2 work=$3
 rm -rf "$work"; mkdir -p "$work"
@@ -25,8 +25,7 @@ cat > "$work/level.txt" <<SCRIPT
 +10 click 1260 840
 +1 expect level_reached = 3
 +0 expect levelend = 1500
-+0 expect fade_target = 21
-+0 expect map_level_chosen = 3
++0 expect fade_target = 13
 +0 expect level_stars[1][2] > 0
 +0 print player_gold level_stars[1][2]
 +5 quit
