@@ -1775,7 +1775,13 @@ void draw_logo(cairo_t* cr, const Frame&)
         cairo_restore(c);
     };
     // the glow behind, the book and the scrolls under the word
-    glow(cr, cx, baseline - 70, 470, mix(pal::gold_light, pal::amber, 0.4), 0.22);
+    // An oval glow that fades out inside the picture: a round one of this width would be cut off
+    // at the top and bottom edges and show as a box behind the word.
+    cairo_save(cr);
+    cairo_translate(cr, cx, baseline - 70);
+    cairo_scale(cr, 1, 0.34);
+    glow(cr, 0, 0, 470, mix(pal::gold_light, pal::amber, 0.4), 0.22);
+    cairo_restore(cr);
     const double book_y = baseline + 60;
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, cx + side * 90, book_y - 4);
