@@ -27,7 +27,6 @@ constexpr int kAutoplayPatience = 800;   // frames the built-in player lets the 
 Image album_bg, hook, counter, tiler, arrow, shine, tut;
 std::array<Image, STICKER_COUNT + 1> sticker_pics;
 
-int auto_release = 0;
 
 bool have_player() { return current_player >= 0 && current_player <= 16; }
 
@@ -97,25 +96,12 @@ void close_album() {
     drop_flights();
 }
 
-void auto_click(int x, int y) {
-    const double wx = scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x;
-    const double wy = scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y;
-    input_feed::mouse_move(wx, wy);
-    input_feed::mouse_button(1, true);
-    auto_release = 1;
-}
-
 // The built-in player: it lets the waiting stickers land, cashes every complete row and closes
 // the album; an explanation in the way is closed first.
 void autoplay_album() {
-    if (auto_release) {
-        input_feed::mouse_button(1, false);
-        auto_release = 0;
-        return;
-    }
-    if (!harness_autoplay() || !album_open() || !have_player()) return;
+    if (!harness_autoplay() || harness_click_pending() || !album_open() || !have_player()) return;
     if (album_help > 0) {
-        if (album_help == 10 && album_help_dir == 1) auto_click(screen_cx, ok_y());
+        if (album_help == 10 && album_help_dir == 1) harness_click(screen_cx, ok_y());
         return;
     }
     const StickerStates& st = sticker_state[current_player];
@@ -124,10 +110,10 @@ void autoplay_album() {
     if (landing && album_frame < kAutoplayPatience) return;
     for (int r = 1; r <= STICKER_ROWS; ++r)
         if (sticker_row_complete(st, r) && sticker_table[current_player][r] == 0) {
-            auto_click(reward_x(), static_cast<int>(row_y(r)));
+            harness_click(reward_x(), static_cast<int>(row_y(r)));
             return;
         }
-    auto_click(close_x(), buttons_y());
+    harness_click(close_x(), buttons_y());
 }
 
 // The explanation over the album: its picture, the texts, an example row and its reward.

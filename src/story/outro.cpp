@@ -24,22 +24,11 @@ constexpr int kStyle5Px = 24, kStyle10Px = 60;   // letter sizes of the credits'
 
 Image outro_bg1, outro_bg2;
 
-int auto_release = 0;
-
 // The built-in player of scripts watches to the end and presses the button in the last scene.
 void outro_autoplay() {
-    if (auto_release) {
-        input_feed::mouse_button(1, false);
-        auto_release = 0;
-        return;
-    }
-    if (!harness_autoplay() || fade_mode != 1 || paused != -1 || popup_state != 0) return;
+    if (!harness_autoplay() || harness_click_pending() || fade_mode != 1 || paused != -1 || popup_state != 0) return;
     if (outro_scene != OUTRO_SCENES || outro_frame < outro_scene_length(OUTRO_SCENES) - 60) return;
-    const int x = screen_w - 160, y = screen_h - 50;
-    input_feed::mouse_move(scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x,
-                           scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y);
-    input_feed::mouse_button(1, true);
-    auto_release = 1;
+    harness_click(screen_w - 160, screen_h - 50);
 }
 
 void leave_to_menu() {

@@ -37,27 +37,12 @@ Image panorama[5];   // scenes 2..4
 
 bool player_ok() { return current_player >= 1 && current_player <= 15; }
 
-int auto_release = 0;
-
-void auto_click(int x, int y) {
-    const double wx = scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x;
-    const double wy = scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y;
-    input_feed::mouse_move(wx, wy);
-    input_feed::mouse_button(1, true);
-    auto_release = 1;
-}
-
 // The built-in player of scripts does not sit through the story: it skips it as soon as the
 // skip button takes clicks.
 void story_autoplay() {
-    if (auto_release) {
-        input_feed::mouse_button(1, false);
-        auto_release = 0;
+    if (!harness_autoplay() || harness_click_pending() || story_done || fade_mode != 1 || fade_level < 255 || paused != -1 || popup_state != 0)
         return;
-    }
-    if (!harness_autoplay() || story_done || fade_mode != 1 || fade_level < 255 || paused != -1 || popup_state != 0)
-        return;
-    auto_click(screen_w - 160, screen_h - 50);
+    harness_click(screen_w - 160, screen_h - 50);
 }
 
 void draw_picture(int scene, int t) {
