@@ -22,6 +22,7 @@
 #include "image.h"
 #include "paint.h"
 #include "procedural.h"
+#include "scene_noise.h"
 
 #include <cairo.h>
 #include <ft2build.h>
@@ -47,142 +48,10 @@ constexpr int kH = 1080;
 constexpr int kHalf = 1921;          // one frame of a panorama
 constexpr int kPanoW = 2 * kHalf;    // the whole panorama
 
-// ---------------------------------------------------------------------------
-// Numbers and noise.
-
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-
-double smooth(double e0, double e1, double v)
-{
-    const double t = clamp01((v - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
-
-Rgb scaled(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-Rgb added(Rgb a, Rgb b, double k) { return {a.r + b.r * k, a.g + b.g * k, a.b + b.b * k}; }
 const Rgb kWhite = rgb(0xFFFFFF);
-
-std::uint32_t mix_bits(std::uint32_t h)
-{
-    h ^= h >> 16;
-    h *= 0x7FEB352Du;
-    h ^= h >> 15;
-    h *= 0x846CA68Bu;
-    h ^= h >> 16;
-    return h;
-}
-
-double speck(int x, int y, std::uint32_t seed)
-{
-    const std::uint32_t h =
-        mix_bits(static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ mix_bits(static_cast<std::uint32_t>(y) + seed * 0x85EBCA77u));
-    return (h >> 8) * (1.0 / 16777216.0);
-}
-
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : s_(mix_bits(seed * 2654435761u + 0x9E3779B9u) | 1u) {}
-    double next() { return xorshift_next(s_); }
-    double range(double a, double b) { return a + (b - a) * next(); }
-
-private:
-    std::uint32_t s_;
-};
-
-// Fractal noise baked once into a tile that wraps round: a page asks for millions
-// of samples, and a lookup is far cheaper than a fresh sum of octaves.
-class NoiseTile {
-public:
-    static constexpr int kSide = 256;
-
-    NoiseTile() : v_(static_cast<std::size_t>(kSide) * kSide, 0.0f)
-    {
-        constexpr int periods[] = {4, 8, 16, 32, 64};
-        double amp = 1.0, total = 0.0;
-        for (int o = 0; o < 5; ++o) {
-            const int p = periods[o];
-            const double cell = static_cast<double>(kSide) / p;
-            auto lattice = [&](int i, int j) {
-                return (mix_bits(static_cast<std::uint32_t>((i % p) * 7919 + (j % p) * 104729 + o * 15485863)) >> 8) /
-                       16777216.0;
-            };
-            for (int y = 0; y < kSide; ++y) {
-                const double fy = y / cell;
-                const int iy = static_cast<int>(fy);
-                double ty = fy - iy;
-                ty = ty * ty * (3 - 2 * ty);
-                for (int x = 0; x < kSide; ++x) {
-                    const double fx = x / cell;
-                    const int ix = static_cast<int>(fx);
-                    double tx = fx - ix;
-                    tx = tx * tx * (3 - 2 * tx);
-                    const double a = lattice(ix, iy), b = lattice(ix + 1, iy);
-                    const double c = lattice(ix, iy + 1), d = lattice(ix + 1, iy + 1);
-                    const double v = (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-                    v_[static_cast<std::size_t>(y) * kSide + x] += static_cast<float>(v * amp);
-                }
-            }
-            total += amp;
-            amp *= 0.5;
-        }
-        for (float& f : v_) f = static_cast<float>(f / total);
-    }
-
-    double at(double x, double y) const
-    {
-        const double fx = std::floor(x), fy = std::floor(y);
-        const int ix = static_cast<int>(static_cast<long long>(fx) & (kSide - 1));
-        const int iy = static_cast<int>(static_cast<long long>(fy) & (kSide - 1));
-        const int jx = (ix + 1) & (kSide - 1), jy = (iy + 1) & (kSide - 1);
-        const double tx = x - fx, ty = y - fy;
-        const float* r0 = &v_[static_cast<std::size_t>(iy) * kSide];
-        const float* r1 = &v_[static_cast<std::size_t>(jy) * kSide];
-        const double top = r0[ix] + (r0[jx] - r0[ix]) * tx;
-        const double bottom = r1[ix] + (r1[jx] - r1[ix]) * tx;
-        return top + (bottom - top) * ty;
-    }
-
-private:
-    std::vector<float> v_;
-};
-
-const NoiseTile& noise_tile()
-{
-    static const NoiseTile tile;
-    return tile;
-}
-
-// Cloudy noise about 0.5 on average whose largest features are `scale` px across;
-// `stretch` draws them out sideways.
-double cloud(double x, double y, double scale, std::uint32_t seed, double stretch = 1.0)
-{
-    const double k = NoiseTile::kSide / 4.0 / scale;
-    const double ox = (mix_bits(seed) & 0xFFFF) * 0.37, oy = (mix_bits(seed ^ 0xABCDu) & 0xFFFF) * 0.53;
-    return noise_tile().at(x * k / stretch + ox, y * k + oy);
-}
-
-double cloud2(double x, double y, double scale, std::uint32_t seed, double stretch = 1.0)
-{
-    return cloud(x, y, scale, seed, stretch) * 0.6 +
-           cloud(y * 0.6 + x * 0.8, x * 0.6 - y * 0.8, scale * 0.77, seed + 17, stretch) * 0.4;
-}
 
 // ---------------------------------------------------------------------------
 // Pixels.
-
-std::uint32_t pack(Rgb c, double a)
-{
-    a = clamp01(a);
-    const auto ch = [a](double v) { return static_cast<std::uint32_t>(std::lround(clamp01(v) * a * 255.0)); };
-    return (static_cast<std::uint32_t>(std::lround(a * 255.0)) << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
-}
-
-Rgb colour_of(std::uint32_t p)
-{
-    const double a = (p >> 24) / 255.0;
-    if (a <= 0) return {};
-    return {((p >> 16) & 255) / 255.0 / a, ((p >> 8) & 255) / 255.0 / a, (p & 255) / 255.0 / a};
-}
 
 void over(std::uint32_t& dst, Rgb c, double a)
 {
