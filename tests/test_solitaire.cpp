@@ -883,6 +883,7 @@ TEST_F(Solitaire, TheBuiltInPlayerPlaysALevelToItsEndThroughThePointer) {
         mouse_down1_frames = MouseDown(1) ? mouse_down1_frames + 1 : 0;
         const int before = history_count[P];
         playsolitaire();
+        harness_end_frame();   // where the built-in player's press is let go
         if (history_count[P] > before && history_type[P][history_count[P]] == 1) ++plays;
     }
     EXPECT_EQ(gamestat, 3);
@@ -913,6 +914,7 @@ TEST_F(Solitaire, StuckTheBuiltInPlayerUsesItsPowerUpsBeforeItGivesUp) {
         mouse_hit1 = MouseHit(1) > 0 ? 1 : 0;
         mouse_down1_frames = MouseDown(1) ? mouse_down1_frames + 1 : 0;
         playsolitaire();
+        harness_end_frame();
     }
     EXPECT_EQ(gamestat, 3);
     EXPECT_EQ(extra_slot[P][1], 0);

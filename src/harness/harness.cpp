@@ -308,28 +308,20 @@ void fail(const Command& c, const std::string& msg) {
     quit_flag = 1;
 }
 
-// Window pixels for a virtual position: the frame divides by the scale factors and truncates,
-// so a hair past the exact product lands on the wanted virtual pixel.
-void move_to(int x, int y) {
-    double wx = scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x;
-    double wy = scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y;
-    input_feed::mouse_move(wx, wy);
-}
-
 // Input commands, taking effect during this frame's poll.
 void apply_input(const Command& c) {
     switch (c.cmd) {
-        case Cmd::Move: move_to(c.x, c.y); break;
+        case Cmd::Move: harness_move(c.x, c.y); break;
         case Cmd::Click:
         case Cmd::RClick: {
             int b = c.cmd == Cmd::Click ? 1 : 2;
-            move_to(c.x, c.y);
+            harness_move(c.x, c.y);
             input_feed::mouse_button(b, true);
             g_run.releases.push_back({-b, false});
             break;
         }
         case Cmd::Press:
-            move_to(c.x, c.y);
+            harness_move(c.x, c.y);
             input_feed::mouse_button(1, true);
             break;
         case Cmd::Release: input_feed::mouse_button(1, false); break;
@@ -499,10 +491,16 @@ namespace {
 int click_release = 0;   // frames until the built-in player's press is let go
 }  // namespace
 
-void harness_click(int x, int y) {
+// Window pixels for a virtual position: the frame divides by the scale factors and truncates,
+// so a hair past the exact product lands on the wanted virtual pixel.
+void harness_move(int x, int y) {
     const double wx = scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x;
     const double wy = scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y;
     input_feed::mouse_move(wx, wy);
+}
+
+void harness_click(int x, int y) {
+    harness_move(x, y);
     input_feed::mouse_button(1, true);
     click_release = 2;
 }

@@ -44,6 +44,7 @@ void harness_startlevel(int level);     // the script command startlevel N
 // The built-in player's click at virtual screen pixels: pressed now, seen by the next frame's
 // input poll, let go after that frame.
 void harness_click(int x, int y);
+void harness_move(int x, int y);   // the pointer to virtual screen pixels
 bool harness_click_pending();
 const std::string& harness_usage();
 

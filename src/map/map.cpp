@@ -62,12 +62,6 @@ bool point_exists(int i) { return i >= 1 && i <= MAP_POINTS && mappoint_kind[i] 
 // map has settled and any unlock animation is over; with no dot to click (a new player, or the
 // campaign won) it presses the play button, which leads on to the story or the outro.
 
-void auto_move(int x, int y) {
-    const double wx = scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x;
-    const double wy = scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y;
-    input_feed::mouse_move(wx, wy);
-}
-
 void map_autoplay() {
     if (!harness_autoplay() || harness_click_pending() || player() < 0) return;
     if (fade_mode != 1 || fade_level < 255 || popup_state != 0 || map_editor == 1 || map_frame < 10) return;
@@ -81,11 +75,11 @@ void map_autoplay() {
     const int y = mappoint_y[lr];
     if (std::fabs(map_scroll - map_scroll_target) > 1.0f) {
         // The map is still gliding: keep the pointer away from the scrolling edges meanwhile.
-        if (mouse_x < 100 || mouse_x > screen_w - 100 || mouse_y <= 100) auto_move(screen_cx, screen_cy);
+        if (mouse_x < 100 || mouse_x > screen_w - 100 || mouse_y <= 100) harness_move(screen_cx, screen_cy);
         return;
     }
-    if (x < 100) auto_move(20, screen_cy);
-    else if (x > screen_w - 100) auto_move(screen_w - 20, screen_cy);
+    if (x < 100) harness_move(20, screen_cy);
+    else if (x > screen_w - 100) harness_move(screen_w - 20, screen_cy);
     else harness_click(x, y);
 }
 

@@ -103,16 +103,6 @@ void solitaire_register_state() {
 
 namespace {
 
-int auto_release = 0;
-
-void auto_click(int x, int y) {
-    const double wx = scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x;
-    const double wy = scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y;
-    input_feed::mouse_move(wx, wy);
-    input_feed::mouse_button(1, true);
-    auto_release = 1;
-}
-
 // How many face-down cards playing card i would leave without a cover.
 int uncovers(int P, int i) {
     int n = 0;
@@ -204,14 +194,14 @@ bool use_helper(int P) {
                    card_value[P][i] <= 13 && playrule(card_value[P][i], 0, 124 + n, false);
         int px, py;
         if (fits && wild_point(P, n, px, py)) {
-            auto_click(px, py);
+            harness_click(px, py);
             return true;
         }
     }
     if (baseball_on || shotgun_on || bowling_on || joker_on) return false;
     for (int s = 1; s <= 3; ++s) {
         if (extra_code(extra_slot[P][s]) == 0) continue;
-        auto_click(extra_slot_x(s), static_cast<int>(exbar_y) - 100);
+        harness_click(extra_slot_x(s), static_cast<int>(exbar_y) - 100);
         return true;
     }
     return false;
@@ -220,17 +210,11 @@ bool use_helper(int P) {
 }  // namespace
 
 void solitaire_autoplay() {
-    if (auto_release) {
-        // The press of the last frame has been seen; let go and look again next frame.
-        input_feed::mouse_button(1, false);
-        auto_release = 0;
-        return;
-    }
     const int P = table_player();
-    if (!harness_autoplay() || P < 0 || gamestat != 2) return;
+    if (!harness_autoplay() || harness_click_pending() || P < 0 || gamestat != 2) return;
     // When stuck with helpers in hand, the player ends the level rather than waiting.
     if (popup_state > 0 && popup_id == 507 && popup_state >= 16) {
-        auto_click(screen_cx - 145, screen_cy + 270);
+        harness_click(screen_cx - 145, screen_cy + 270);
         return;
     }
     if (!level_input_open() || popup_state != 0 || talon_anim[P] != 20 || draw_pending || undo_anim) return;
@@ -240,13 +224,13 @@ void solitaire_autoplay() {
     // An armed bat, gun or ball: hit the card that frees most, or the fullest pile.
     if (baseball_on == 1 || shotgun_on == 2) {
         const int i = best_card(P, [&](int k) { return card_open[P][k] == 1; });
-        if (i > 0) auto_click(card_homex[P][i] + xoff1440, card_homey[P][i]);
+        if (i > 0) harness_click(card_homex[P][i] + xoff1440, card_homey[P][i]);
         if (i > 0) return;
     }
     if (bowling_on > 1) {
         const int i = fullest_pile_card(P);
         if (i > 0) {
-            auto_click(card_homex[P][i] + xoff1440, card_homey[P][i]);
+            harness_click(card_homex[P][i] + xoff1440, card_homey[P][i]);
             return;
         }
     }
@@ -255,12 +239,12 @@ void solitaire_autoplay() {
     const bool joker = joker_on > 0;
     const int best = best_card(P, [&](int k) { return (joker || card_playable[k]) && cardplayable(k, joker); });
     if (best > 0) {
-        auto_click(card_homex[P][best] + xoff1440, card_homey[P][best]);
+        harness_click(card_homex[P][best] + xoff1440, card_homey[P][best]);
     } else if (talon_count[P] > 1) {
-        auto_click(talon_x - 2 * layout_cards[P] + 2 * (talon_count[P] - 1), talon_y);
+        harness_click(talon_x - 2 * layout_cards[P] + 2 * (talon_count[P] - 1), talon_y);
     } else if (use_helper(P)) {
         // A wild card that fits or a power-up from the extra bar is on its way.
     } else if (stuck_frames > 40 && stuck_alpha >= 1) {
-        auto_click(stable_x - 250, screen_h - 50);
+        harness_click(stable_x - 250, screen_h - 50);
     }
 }
