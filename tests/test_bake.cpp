@@ -2,6 +2,7 @@
 #include "bake.h"
 #include "image.h"
 #include "svg.h"
+#include "synth_bake.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -249,6 +251,105 @@ TEST(BakeStamps, ForceRebuildsEverythingToTheSameBytes)
     const auto s = p.bake(2, true);
     EXPECT_EQ(s.built, kProjectOutputs);
     EXPECT_EQ(snapshot(p.dir.path()), before);
+}
+
+namespace {
+
+// The game's own recipes, a few of them: the first picture of every group of pictures drawn
+// in code, and the first track and the first effect, with their code read from `sources`.
+// Each writes its own name instead of its picture or sound (only the stamps are under test)
+// and adds it to `made` when it runs.
+std::vector<bake::Recipe> code_recipes(const fs::path& sources, std::vector<std::string>& made)
+{
+    std::vector<bake::ProcGroup> groups = bake::procedural_groups();
+    for (bake::ProcGroup& g : groups) g.pictures.resize(1);
+    std::vector<std::string> errors;
+    std::vector<bake::Recipe> recipes = bake::procedural_recipes(groups, errors, sources);
+    const fs::path assets = fs::path(__FILE__).parent_path().parent_path() / "assets";
+    for (const char* folder : {"music/", "sound/"})
+        for (bake::Recipe& r : bake::sound_recipes(assets, errors, sources))
+            if (r.output.rfind(folder, 0) == 0) {
+                recipes.push_back(std::move(r));
+                break;
+            }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    for (bake::Recipe& r : recipes)
+        r.make = [&made, out = r.output] {
+            made.push_back(out);
+            return bake::Bytes(out.begin(), out.end());
+        };
+    return recipes;
+}
+
+// What made a code recipe: the file of its group of pictures, or "sounds".
+std::string code_of(const bake::Recipe& r)
+{
+    return r.source.rfind("cairo:", 0) == 0 ? r.source.substr(6) : "sounds";
+}
+
+}  // namespace
+
+TEST(BakeStamps, EditedBakerCodeRebuildsOnlyWhatItPaints)
+{
+    const fs::path real = fs::path(__FILE__).parent_path().parent_path() / "tools/bake";
+    std::vector<std::string> made;
+    const auto in_place = code_recipes(real, made);
+    std::set<std::string> every_picture_file;
+    for (const bake::Recipe& r : in_place)
+        if (code_of(r) != "sounds") every_picture_file.insert(code_of(r));
+    ASSERT_GE(every_picture_file.size(), 10u);
+
+    struct Case {
+        const char* file;  // under tools/bake
+        std::set<std::string> rebuilt;  // code_of() of the recipes that bake again
+    };
+    const std::vector<Case> cases{
+        // a shared helper: the recipe files that include its header, and only those
+        {"scene_noise.cpp", {"pictures_scenes.cpp", "pictures_story.cpp"}},
+        {"scene_noise.h", {"pictures_scenes.cpp", "pictures_story.cpp"}},
+        {"card_art.cpp", {"pictures_cards.cpp", "pictures_cards_screen.cpp"}},
+        // drawings shared by the card faces and the fragments cut from them
+        {"obstacle_art.cpp", {"obstacle_art.cpp", "pictures_cards.cpp"}},
+        // everything drawn in code paints with these, and no sound does
+        {"paint.cpp", every_picture_file},
+        {"image.h", every_picture_file},
+        {"pictures_map.cpp", {"pictures_map.cpp"}},
+        // the synthesizer's building blocks, headers too
+        {"synth_fx.h", {"sounds"}},
+        {"synth.cpp", {"sounds"}},
+        // the engine: kBakeVersion says when it changes the bytes
+        {"bake.cpp", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir d;
+        const fs::path sources = d.path() / "bake";
+        fs::copy(real, sources, fs::copy_options::recursive);
+        bake::Options o;
+        o.out = d.path() / "data";
+        o.jobs = 1;
+        std::ostringstream err;
+        std::vector<std::string> first_made;
+        const auto recipes = code_recipes(sources, first_made);
+        const bake::Summary first = bake::bake_recipes(o, recipes, err);
+        ASSERT_EQ(first.built, static_cast<int>(recipes.size())) << err.str();
+        // The stamps name the files by their place in the source folder, not where it lies.
+        ASSERT_EQ(recipes.size(), in_place.size());
+        for (std::size_t i = 0; i < recipes.size(); ++i)
+            EXPECT_EQ(bake::stamp_of(recipes[i]), bake::stamp_of(in_place[i])) << recipes[i].output;
+
+        ASSERT_TRUE(fs::is_regular_file(sources / c.file));
+        std::ofstream(sources / c.file, std::ios::app) << "\n// edited\n";
+        std::vector<std::string> again;
+        const bake::Summary second = bake::bake_recipes(o, code_recipes(sources, again), err);
+        std::set<std::string> rebuilt;
+        for (const bake::Recipe& r : recipes)
+            if (std::find(again.begin(), again.end(), r.output) != again.end()) rebuilt.insert(code_of(r));
+        EXPECT_EQ(rebuilt, c.rebuilt);
+        EXPECT_EQ(second.built, static_cast<int>(again.size()));
+        EXPECT_EQ(second.up_to_date, static_cast<int>(recipes.size() - again.size()));
+        EXPECT_EQ(err.str(), "");
+    }
 }
 
 TEST(BakeOutput, SameBytesWhateverTheNumberOfJobs)

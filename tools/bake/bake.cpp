@@ -133,12 +133,15 @@ std::string stamp_of(const Recipe& r)
     return h.hex();
 }
 
-std::vector<Recipe> procedural_recipes(std::span<const ProcGroup> groups, std::vector<std::string>& errors)
+std::vector<Recipe> procedural_recipes(std::span<const ProcGroup> groups, std::vector<std::string>& errors,
+                                       const fs::path& sources)
 {
     std::vector<Recipe> recipes;
-    std::vector<std::string_view> shared = shared_paint_sources();
     for (const ProcGroup& group : groups) {
         const fs::path group_file(group.source_file);
+        // The code that paints the group's pictures: its file and the helpers it reaches.
+        const std::vector<Input> code =
+            code_inputs(sources.empty() ? group_file.parent_path() : sources, group_file.filename().string());
         for (const ProcPicture& pic : group.pictures) {
             const std::string output(pic.output);
             const std::string where = group_file.filename().string() + ": " + output + ": ";
@@ -161,19 +164,18 @@ std::vector<Recipe> procedural_recipes(std::span<const ProcGroup> groups, std::v
             Recipe r;
             r.output = output;
             r.source = "cairo:" + group_file.filename().string();
-            // Source files are stamped by file name only: where the checkout lives
-            // must not matter. If the sources are not there (an installed baker),
-            // the version number alone decides.
-            r.inputs.push_back({group_file.filename().string(), group_file});
-            for (std::string_view s : shared) r.inputs.push_back({fs::path(s).filename().string(), fs::path(s)});
+            // If the sources are not there (an installed baker), the version number alone decides.
+            r.inputs = code;
             std::ostringstream params;
             params << "cairo " << layout.w << 'x' << layout.h << " frames " << layout.frames << " cols "
                    << layout.cols << " version " << pic.version << (jpeg ? " jpeg 90" : "");
+            if (pic.variant != 0) params << " variant " << pic.variant;
             r.params = params.str();
             const DrawFn draw = pic.draw;
-            r.make = [layout, draw, jpeg]() {
+            const int variant = pic.variant;
+            r.make = [layout, draw, variant, jpeg]() {
                 Surface sheet = render_sheet(layout, !jpeg, [&](cairo_t* cr, int frame) {
-                    draw(cr, Frame{frame, layout.frames, layout.w, layout.h});
+                    draw(cr, Frame{frame, layout.frames, layout.w, layout.h, variant});
                 });
                 return jpeg ? encode_jpeg(sheet.get(), 90) : encode_png(sheet.get());
             };
@@ -187,10 +189,10 @@ std::vector<Recipe> collect_recipes(const Options& options, std::span<const Proc
                                     std::vector<std::string>& errors)
 {
     std::vector<Recipe> all = manifest_recipes(options.assets, errors);
-    for (auto& r : procedural_recipes(groups, errors)) all.push_back(std::move(r));
+    for (auto& r : procedural_recipes(groups, errors, options.sources)) all.push_back(std::move(r));
     for (auto& r : icon_recipes(options.assets, errors)) all.push_back(std::move(r));
     if (options.audio)
-        for (auto& r : sound_recipes(options.assets, errors)) all.push_back(std::move(r));
+        for (auto& r : sound_recipes(options.assets, errors, options.sources)) all.push_back(std::move(r));
     for (auto& r : copy_recipes(options.assets, errors)) all.push_back(std::move(r));
     for (auto& r : font_recipes(options.assets, errors)) all.push_back(std::move(r));
 

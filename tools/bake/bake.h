@@ -14,7 +14,9 @@
 namespace bake {
 
 // Raise when something every recipe goes through changes the bytes it writes (an
-// encoder setting, the sheet layout): every output is then re-baked once.
+// encoder setting, the sheet layout): every output is then re-baked once. The code
+// stamps of what is made in code (procedural.h) leave this engine, bake.h and
+// bake.cpp, to it.
 inline constexpr int kBakeVersion = 1;
 
 struct Options {
@@ -26,6 +28,9 @@ struct Options {
     bool force = false;             // ignore stamps, bake everything
     bool list = false;              // only print the recipes and whether they are up to date
     bool audio = false;             // also the sound bank and the music (assets/sound, assets/music)
+    // The baker's own sources, whose code goes into the stamps (procedural.h tells how).
+    // Empty: the folder each recipe file was compiled from (its __FILE__).
+    std::filesystem::path sources;
 };
 
 // A file whose bytes decide an output. `name` is what goes into the stamp, so
@@ -50,8 +55,21 @@ struct Recipe {
 // "pictures.txt:LINE: reason"; the good lines still give recipes.
 std::vector<Recipe> manifest_recipes(const std::filesystem::path& assets, std::vector<std::string>& errors);
 
-// Recipes for pictures drawn in code.
-std::vector<Recipe> procedural_recipes(std::span<const ProcGroup> groups, std::vector<std::string>& errors);
+// Recipes for pictures drawn in code. Their code inputs are read from `sources` (see
+// Options::sources).
+std::vector<Recipe> procedural_recipes(std::span<const ProcGroup> groups, std::vector<std::string>& errors,
+                                       const std::filesystem::path& sources = {});
+
+// The source files under `dir` whose code decides what the recipe file `file` (a name
+// under `dir`) makes: `file` first, then everything it reaches through `#include "..."`
+// lines, taking each header's .cpp of the same name along, except the engine's bake.h.
+// Names are relative to `dir`, with '/'. The rule is told in procedural.h.
+std::vector<std::string> code_files(const std::filesystem::path& dir, const std::string& file);
+
+// code_files() as stamp inputs: each stamped by its name under `dir`, so where the
+// checkout lives does not matter. A file that is not there (an installed baker) is
+// stamped as missing.
+std::vector<Input> code_inputs(const std::filesystem::path& dir, const std::string& file);
 
 // The window icon: icon32.ico beside the executable (16, 32, 48 and 256 px entries).
 std::vector<Recipe> icon_recipes(const std::filesystem::path& assets, std::vector<std::string>& errors);

@@ -2,7 +2,6 @@
 #include "card_art.h"
 
 #include "fonts.h"
-#include "hash.h"
 #include "image.h"
 
 #include <ft2build.h>
@@ -13,9 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -476,22 +472,6 @@ void puff_cloud(cairo_t* cr, std::span<const Puff> puffs, Rgb light, Rgb dark, d
     cairo_set_source(cr, g.get());
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr);
-}
-
-int source_version(std::initializer_list<std::string_view> files)
-{
-    Hasher h;
-    bool any = false;
-    for (std::string_view file : files) {
-        const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / file;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) continue;
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        h.add(file);
-        h.add(bytes);
-        any = true;
-    }
-    return any ? static_cast<int>(h.value() % 1000000007u) + 2 : 1;
 }
 
 }  // namespace bake::cards

@@ -11,7 +11,6 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -57,11 +56,5 @@ struct Puff {
     double x, y, r;
 };
 void puff_cloud(cairo_t* cr, std::span<const Puff> puffs, Rgb light, Rgb dark, double ink_width);
-
-// The baker stamps a procedural picture with the one file that declares it; a
-// picture drawn with helpers from other files takes this as its version so that it
-// re-bakes when they change: a hash of those files (beside this one in the baker's
-// sources) folded into an int; 1 if none is there (an installed baker).
-int source_version(std::initializer_list<std::string_view> files);
 
 }  // namespace bake::cards

@@ -562,30 +562,31 @@ const Cut& cut_of(Set s)
     return cuts[k];
 }
 
-template <Set S, int I>
-void draw_piece(cairo_t* cr, const Frame&)
+// The piece of set S whose index is the picture's variant.
+template <Set S>
+void draw_piece(cairo_t* cr, const Frame& f)
 {
-    Surface piece = cut_piece(S, I);
+    Surface piece = cut_piece(S, f.variant);
     cairo_set_source_surface(cr, piece.get(), 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
 }
 
-template <Set S, int... I>
-void add_pieces(std::vector<ProcPicture>& out, std::integer_sequence<int, I...>)
+template <Set S>
+void add_pieces(std::vector<ProcPicture>& out, int count)
 {
-    static const std::array<std::string, sizeof...(I)> names = [] {
+    static const std::vector<std::string> names = [count] {
         const FragmentSet& set = fragment_set(S);
-        std::array<std::string, sizeof...(I)> n;
-        for (std::size_t i = 0; i < n.size(); ++i)
-            n[i] = std::string(set.name) + std::to_string(set.first + static_cast<int>(i)) + ".png";
+        std::vector<std::string> n;
+        for (int i = 0; i < count; ++i) n.push_back(std::string(set.name) + std::to_string(set.first + i) + ".png");
         return n;
     }();
-    (out.push_back({.output = names[I],
-                    .w = piece_size(S, I).w,
-                    .h = piece_size(S, I).h,
-                    .draw = draw_piece<S, I>}),
-     ...);
+    for (int i = 0; i < count; ++i)
+        out.push_back({.output = names[static_cast<std::size_t>(i)],
+                       .w = piece_size(S, i).w,
+                       .h = piece_size(S, i).h,
+                       .draw = draw_piece<S>,
+                       .variant = i});
 }
 
 }  // namespace
@@ -662,11 +663,11 @@ Surface cut_piece(Set s, int index)
 ProcGroup obstacle_fragment_pictures()
 {
     std::vector<ProcPicture> pics;
-    add_pieces<Set::ice>(pics, std::make_integer_sequence<int, 8>{});
-    add_pieces<Set::clouds>(pics, std::make_integer_sequence<int, 6>{});
-    add_pieces<Set::stone>(pics, std::make_integer_sequence<int, 7>{});
-    add_pieces<Set::stone_top>(pics, std::make_integer_sequence<int, 5>{});
-    add_pieces<Set::card>(pics, std::make_integer_sequence<int, 4>{});
+    add_pieces<Set::ice>(pics, 8);
+    add_pieces<Set::clouds>(pics, 6);
+    add_pieces<Set::stone>(pics, 7);
+    add_pieces<Set::stone_top>(pics, 5);
+    add_pieces<Set::card>(pics, 4);
     return {__FILE__, std::move(pics)};
 }
 

@@ -8,16 +8,6 @@
 
 namespace bake {
 
-std::vector<std::string_view> shared_paint_sources()
-{
-    // paint.h's own __FILE__ is not visible here; it sits beside this file.
-    static const std::string header = [] {
-        std::string here = __FILE__;
-        return here.substr(0, here.size() - 3) + "h";  // paint.cpp -> paint.h
-    }();
-    return {__FILE__, header};
-}
-
 void set_colour(cairo_t* cr, Rgb c, double alpha)
 {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);

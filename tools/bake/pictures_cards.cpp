@@ -18,7 +18,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace bake {
@@ -398,10 +397,10 @@ void draw_face_of(cairo_t* cr, const Frame& f, int code)
     else draw_court(cr, s, rank);
 }
 
-template <int Code>
+// The face whose code (0..51) is the picture's variant.
 void draw_face(cairo_t* cr, const Frame& f)
 {
-    draw_face_of(cr, f, Code);
+    draw_face_of(cr, f, f.variant);
 }
 
 // ---------------------------------------------------------------------------
@@ -707,10 +706,10 @@ void draw_wild_of(cairo_t* cr, const Frame& f, int n)
     cairo_new_path(cr);
 }
 
-template <int N>
+// The wild card whose number (2..9) is the picture's variant.
 void draw_wild(cairo_t* cr, const Frame& f)
 {
-    draw_wild_of(cr, f, N);
+    draw_wild_of(cr, f, f.variant);
 }
 
 // ---------------------------------------------------------------------------
@@ -1538,10 +1537,10 @@ void draw_shade_of(cairo_t* cr, int degrees)
     cairo_fill(cr);
 }
 
-template <int N>
-void draw_shade(cairo_t* cr, const Frame&)
+// Turned by the picture's variant in degrees.
+void draw_shade(cairo_t* cr, const Frame& f)
 {
-    draw_shade_of(cr, N);
+    draw_shade_of(cr, f.variant);
 }
 
 // The shadow under a flying card, and the glow round a wild card taking off.
@@ -1643,28 +1642,11 @@ void draw_enddrive(cairo_t* cr, const Frame& f)
 // ---------------------------------------------------------------------------
 // The table.
 
-template <int... I>
-void add_faces(std::vector<ProcPicture>& v, const std::vector<std::string>& names, int version,
-               std::integer_sequence<int, I...>)
-{
-    // names holds "small/..", "big/.." pairs per face.
-    (v.push_back({.output = names[2 * I], .w = kSmallW, .h = kSmallH, .draw = draw_face<I>, .version = version}), ...);
-    (v.push_back({.output = names[2 * I + 1], .w = 2 * kSmallW, .h = 2 * kSmallH, .draw = draw_face<I>,
-                  .version = version}),
-     ...);
-}
-
-template <int... I>
-void add_shades(std::vector<ProcPicture>& v, const std::vector<std::string>& names, int version,
-                std::integer_sequence<int, I...>)
-{
-    (v.push_back({.output = names[I], .w = kShadeSize, .h = kShadeSize, .draw = draw_shade<I>, .version = version}), ...);
-}
-
 struct Named {
     const char* stem;
     DrawFn draw;
     int w = kSmallW, h = kSmallH;
+    int variant = 0;
 };
 
 const std::vector<std::string>& face_names()
@@ -1698,14 +1680,14 @@ const std::vector<Named>& sized_cards()
         {"back2", draw_back2},
         {"back3", draw_back3},
         {"back4", draw_back4},
-        {"wc2", draw_wild<2>},
-        {"wc3", draw_wild<3>},
-        {"wc4", draw_wild<4>},
-        {"wc5", draw_wild<5>},
-        {"wc6", draw_wild<6>},
-        {"wc7", draw_wild<7>},
-        {"wc8", draw_wild<8>},
-        {"wc9", draw_wild<9>},
+        {"wc2", draw_wild, kSmallW, kSmallH, 2},
+        {"wc3", draw_wild, kSmallW, kSmallH, 3},
+        {"wc4", draw_wild, kSmallW, kSmallH, 4},
+        {"wc5", draw_wild, kSmallW, kSmallH, 5},
+        {"wc6", draw_wild, kSmallW, kSmallH, 6},
+        {"wc7", draw_wild, kSmallW, kSmallH, 7},
+        {"wc8", draw_wild, kSmallW, kSmallH, 8},
+        {"wc9", draw_wild, kSmallW, kSmallH, 9},
         {"ice", draw_ice_over, kOverW, kOverH},
         {"clouds", draw_clouds_over, kOverW, kOverH},
         {"stone1", draw_stone_over, kOverW, kOverH},
@@ -1746,26 +1728,34 @@ const std::vector<std::string>& sized_names()
 
 ProcGroup card_pictures()
 {
-    // The faces and overlays are drawn with the obstacle drawings and the card
-    // helpers; their version follows those files.
-    const int version = source_version({"card_art.cpp", "card_art.h", "obstacle_art.cpp"});
     ProcGroup g{__FILE__, {}};
-    add_faces(g.pictures, face_names(), version, std::make_integer_sequence<int, 52>{});
+    // face_names() holds "small/..", "big/.." pairs per face.
+    const auto& faces = face_names();
+    for (int code = 0; code < 52; ++code)
+        g.pictures.push_back(
+            {.output = faces[2 * code], .w = kSmallW, .h = kSmallH, .draw = draw_face, .variant = code});
+    for (int code = 0; code < 52; ++code)
+        g.pictures.push_back(
+            {.output = faces[2 * code + 1], .w = 2 * kSmallW, .h = 2 * kSmallH, .draw = draw_face, .variant = code});
     const auto& named = sized_cards();
     const auto& names = sized_names();
     for (std::size_t i = 0; i < named.size(); ++i) {
         const Named& n = named[i];
-        g.pictures.push_back({.output = names[2 * i], .w = n.w, .h = n.h, .draw = n.draw, .version = version});
-        g.pictures.push_back({.output = names[2 * i + 1], .w = 2 * n.w, .h = 2 * n.h, .draw = n.draw, .version = version});
+        g.pictures.push_back({.output = names[2 * i], .w = n.w, .h = n.h, .draw = n.draw, .variant = n.variant});
+        g.pictures.push_back(
+            {.output = names[2 * i + 1], .w = 2 * n.w, .h = 2 * n.h, .draw = n.draw, .variant = n.variant});
     }
-    add_shades(g.pictures, shade_names(), version, std::make_integer_sequence<int, 181>{});
+    const auto& shades = shade_names();
+    for (int degrees = 0; degrees <= 180; ++degrees)
+        g.pictures.push_back(
+            {.output = shades[degrees], .w = kShadeSize, .h = kShadeSize, .draw = draw_shade, .variant = degrees});
     g.pictures.push_back({.output = "solitaire/cardshadow.png", .w = 176, .h = 240, .draw = draw_cardshadow});
-    g.pictures.push_back({.output = "solitaire/glow2.png", .w = 232, .h = 296, .draw = draw_glow2, .version = version});
+    g.pictures.push_back({.output = "solitaire/glow2.png", .w = 232, .h = 296, .draw = draw_glow2});
     g.pictures.push_back({.output = "solitaire/baseball.png", .w = 150, .h = 200, .draw = draw_baseball});
-    g.pictures.push_back({.output = "solitaire/shotgun.png", .w = 240, .h = 180, .draw = draw_gun, .version = version});
-    g.pictures.push_back({.output = "solitaire/bullet.png", .w = 28, .h = 44, .draw = draw_bullet, .version = version});
-    g.pictures.push_back({.output = "solitaire/bowling.png", .w = 96, .h = 96, .draw = draw_bowling, .version = version});
-    g.pictures.push_back({.output = "game/enddrive.png", .w = kSmallW, .h = kSmallH, .draw = draw_enddrive, .version = version});
+    g.pictures.push_back({.output = "solitaire/shotgun.png", .w = 240, .h = 180, .draw = draw_gun});
+    g.pictures.push_back({.output = "solitaire/bullet.png", .w = 28, .h = 44, .draw = draw_bullet});
+    g.pictures.push_back({.output = "solitaire/bowling.png", .w = 96, .h = 96, .draw = draw_bowling});
+    g.pictures.push_back({.output = "game/enddrive.png", .w = kSmallW, .h = kSmallH, .draw = draw_enddrive});
     return g;
 }
 

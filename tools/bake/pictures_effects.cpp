@@ -330,30 +330,28 @@ void draw_bolt(cairo_t* cr, const std::vector<std::array<double, 2>>& pts, doubl
 
 // glb: a blob of light. Drawn tiny as rising motes and up to full size as sparks,
 // so the heart is small and bright and the halo wide and faint.
-template <int N>
+// The colour (1..9) is the picture's variant, as in glo, star and konfetti.
 void draw_glb(cairo_t* cr, const Frame& f)
 {
     const double c = f.w / 2.0;
-    blob(cr, c, c, c - 1, hue(N), 1.0, 0.1);
-    blob(cr, c, c, c * 0.35, hue(N), 0.6, 0.2);
+    blob(cr, c, c, c - 1, hue(f.variant), 1.0, 0.1);
+    blob(cr, c, c, c * 0.35, hue(f.variant), 0.6, 0.2);
 }
 
 // glo: a ring of light with a faint filled heart, for flashes over the boards.
-template <int N>
 void draw_glo(cairo_t* cr, const Frame& f)
 {
     const double c = f.w / 2.0;
-    halo(cr, c, c, c * 0.8, hue(N), 0.28);
-    ring(cr, c, c, c * 0.66, c * 0.26, hue(N), 0.85);
+    halo(cr, c, c, c * 0.8, hue(f.variant), 0.28);
+    ring(cr, c, c, c * 0.66, c * 0.26, hue(f.variant), 0.85);
     ring(cr, c, c, c * 0.7, c * 0.08, kWhite, 0.55);
 }
 
 // star: a painted five-pointed star of the colour.
-template <int N>
 void draw_star_n(cairo_t* cr, const Frame& f)
 {
     const double c = f.w / 2.0;
-    solid_star(cr, c, c + 1, c * 0.66, N == 7 ? mix(pal::mist, kWhite, 0.5) : hue(N));
+    solid_star(cr, c, c + 1, c * 0.66, f.variant == 7 ? mix(pal::mist, kWhite, 0.5) : hue(f.variant));
 }
 
 // The star of the star shower: the game's gold.
@@ -364,15 +362,15 @@ void draw_star(cairo_t* cr, const Frame& f)
 }
 
 // konfetti: little paper bits in the nine colours, each its own cut.
-template <int N>
 void draw_konfetti(cairo_t* cr, const Frame& f)
 {
+    const int n = f.variant;
     const double c = f.w / 2.0;
-    const Rgb col = N == 7 ? pal::card_cream : mix(hue(N), pal::ink, 0.12);
+    const Rgb col = n == 7 ? pal::card_cream : mix(hue(n), pal::ink, 0.12);
     cairo_save(cr);
     cairo_translate(cr, c, c);
-    cairo_rotate(cr, N * 0.7);
-    switch (N % 3) {
+    cairo_rotate(cr, n * 0.7);
+    switch (n % 3) {
     case 0: rounded_rect(cr, -c * 0.7, -c * 0.38, c * 1.4, c * 0.76, 2); break;  // a strip
     case 1:  // a curl of ribbon
         cairo_move_to(cr, -c * 0.75, -c * 0.2);
@@ -425,12 +423,12 @@ void fill_lit_path(cairo_t* cr, double c, Rgb lit, Rgb dark, Rgb rim, double rim
     cairo_stroke(cr);
 }
 
-template <int N>
+// The kind (1..9, as listed above) is the picture's variant.
 void draw_dirt(cairo_t* cr, const Frame& f)
 {
     const double c = f.w / 2.0;
-    const std::uint32_t seed = 900 + N;
-    switch (N) {
+    const std::uint32_t seed = 900 + f.variant;
+    switch (f.variant) {
     case 1:  // lava: a glowing ember with a dark crust
         blob(cr, c, c, c, pal::ember, 0.8);
         lumpy(cr, c, c, c * 0.5, 7, seed);
@@ -701,14 +699,15 @@ void draw_oilsplat(cairo_t* cr, const Frame& f)
 
 // smoke1, smoke2: the mist that drifts along the bottom of the popups; drawn over
 // the screen's lower edge, so the bank is densest low down.
-template <std::uint32_t Seed>
+// The noise's seed is the picture's variant.
 void draw_fog(cairo_t* cr, const Frame& f)
 {
+    const auto seed = static_cast<std::uint32_t>(f.variant);
     const double w = f.w, h = f.h;
     field(cr, f.w, f.h, [&](double x, double y) {
         const double nx = (x - w / 2) / (w / 2), ny = (y - h * 0.62) / (h * 0.38);
         const double body = smooth(1.0, 0.35, std::sqrt(nx * nx * 0.9 + ny * ny));
-        const double n = fractal_noise(x, y * 1.6, 60, 4, Seed);
+        const double n = fractal_noise(x, y * 1.6, 60, 4, seed);
         const double billow = smooth(0.1, 0.8, n + 0.25 * (1 - std::abs(nx)) - 0.1 * ny);
         const double a = 0.62 * body * billow;
         const Rgb c = mix(mix(pal::mist, kWhite, 0.3), mix(pal::mist, pal::heather, 0.18), clamp01(0.35 + ny * 0.3 + (0.5 - n) * 0.5));
@@ -1166,59 +1165,59 @@ ProcGroup effects_pictures()
     return {
         __FILE__,
         {
-            {.output = "effects/glb1.png", .w = 128, .h = 128, .draw = draw_glb<1>},
-            {.output = "effects/glb2.png", .w = 128, .h = 128, .draw = draw_glb<2>},
-            {.output = "effects/glb3.png", .w = 128, .h = 128, .draw = draw_glb<3>},
-            {.output = "effects/glb4.png", .w = 128, .h = 128, .draw = draw_glb<4>},
-            {.output = "effects/glb5.png", .w = 128, .h = 128, .draw = draw_glb<5>},
-            {.output = "effects/glb6.png", .w = 128, .h = 128, .draw = draw_glb<6>},
-            {.output = "effects/glb7.png", .w = 128, .h = 128, .draw = draw_glb<7>},
-            {.output = "effects/glb8.png", .w = 128, .h = 128, .draw = draw_glb<8>},
-            {.output = "effects/glb9.png", .w = 128, .h = 128, .draw = draw_glb<9>},
-            {.output = "effects/glo1.png", .w = 128, .h = 128, .draw = draw_glo<1>},
-            {.output = "effects/glo2.png", .w = 128, .h = 128, .draw = draw_glo<2>},
-            {.output = "effects/glo3.png", .w = 128, .h = 128, .draw = draw_glo<3>},
-            {.output = "effects/glo4.png", .w = 128, .h = 128, .draw = draw_glo<4>},
-            {.output = "effects/glo5.png", .w = 128, .h = 128, .draw = draw_glo<5>},
-            {.output = "effects/glo6.png", .w = 128, .h = 128, .draw = draw_glo<6>},
-            {.output = "effects/glo7.png", .w = 128, .h = 128, .draw = draw_glo<7>},
-            {.output = "effects/glo8.png", .w = 128, .h = 128, .draw = draw_glo<8>},
-            {.output = "effects/glo9.png", .w = 128, .h = 128, .draw = draw_glo<9>},
-            {.output = "effects/star1.png", .w = 64, .h = 64, .draw = draw_star_n<1>},
-            {.output = "effects/star2.png", .w = 64, .h = 64, .draw = draw_star_n<2>},
-            {.output = "effects/star3.png", .w = 64, .h = 64, .draw = draw_star_n<3>},
-            {.output = "effects/star4.png", .w = 64, .h = 64, .draw = draw_star_n<4>},
-            {.output = "effects/star5.png", .w = 64, .h = 64, .draw = draw_star_n<5>},
-            {.output = "effects/star6.png", .w = 64, .h = 64, .draw = draw_star_n<6>},
-            {.output = "effects/star7.png", .w = 64, .h = 64, .draw = draw_star_n<7>},
-            {.output = "effects/star8.png", .w = 64, .h = 64, .draw = draw_star_n<8>},
-            {.output = "effects/star9.png", .w = 64, .h = 64, .draw = draw_star_n<9>},
+            {.output = "effects/glb1.png", .w = 128, .h = 128, .draw = draw_glb, .variant = 1},
+            {.output = "effects/glb2.png", .w = 128, .h = 128, .draw = draw_glb, .variant = 2},
+            {.output = "effects/glb3.png", .w = 128, .h = 128, .draw = draw_glb, .variant = 3},
+            {.output = "effects/glb4.png", .w = 128, .h = 128, .draw = draw_glb, .variant = 4},
+            {.output = "effects/glb5.png", .w = 128, .h = 128, .draw = draw_glb, .variant = 5},
+            {.output = "effects/glb6.png", .w = 128, .h = 128, .draw = draw_glb, .variant = 6},
+            {.output = "effects/glb7.png", .w = 128, .h = 128, .draw = draw_glb, .variant = 7},
+            {.output = "effects/glb8.png", .w = 128, .h = 128, .draw = draw_glb, .variant = 8},
+            {.output = "effects/glb9.png", .w = 128, .h = 128, .draw = draw_glb, .variant = 9},
+            {.output = "effects/glo1.png", .w = 128, .h = 128, .draw = draw_glo, .variant = 1},
+            {.output = "effects/glo2.png", .w = 128, .h = 128, .draw = draw_glo, .variant = 2},
+            {.output = "effects/glo3.png", .w = 128, .h = 128, .draw = draw_glo, .variant = 3},
+            {.output = "effects/glo4.png", .w = 128, .h = 128, .draw = draw_glo, .variant = 4},
+            {.output = "effects/glo5.png", .w = 128, .h = 128, .draw = draw_glo, .variant = 5},
+            {.output = "effects/glo6.png", .w = 128, .h = 128, .draw = draw_glo, .variant = 6},
+            {.output = "effects/glo7.png", .w = 128, .h = 128, .draw = draw_glo, .variant = 7},
+            {.output = "effects/glo8.png", .w = 128, .h = 128, .draw = draw_glo, .variant = 8},
+            {.output = "effects/glo9.png", .w = 128, .h = 128, .draw = draw_glo, .variant = 9},
+            {.output = "effects/star1.png", .w = 64, .h = 64, .draw = draw_star_n, .variant = 1},
+            {.output = "effects/star2.png", .w = 64, .h = 64, .draw = draw_star_n, .variant = 2},
+            {.output = "effects/star3.png", .w = 64, .h = 64, .draw = draw_star_n, .variant = 3},
+            {.output = "effects/star4.png", .w = 64, .h = 64, .draw = draw_star_n, .variant = 4},
+            {.output = "effects/star5.png", .w = 64, .h = 64, .draw = draw_star_n, .variant = 5},
+            {.output = "effects/star6.png", .w = 64, .h = 64, .draw = draw_star_n, .variant = 6},
+            {.output = "effects/star7.png", .w = 64, .h = 64, .draw = draw_star_n, .variant = 7},
+            {.output = "effects/star8.png", .w = 64, .h = 64, .draw = draw_star_n, .variant = 8},
+            {.output = "effects/star9.png", .w = 64, .h = 64, .draw = draw_star_n, .variant = 9},
             {.output = "effects/star.png", .w = 64, .h = 64, .draw = draw_star},
-            {.output = "effects/konfetti1.png", .w = 32, .h = 32, .draw = draw_konfetti<1>},
-            {.output = "effects/konfetti2.png", .w = 32, .h = 32, .draw = draw_konfetti<2>},
-            {.output = "effects/konfetti3.png", .w = 32, .h = 32, .draw = draw_konfetti<3>},
-            {.output = "effects/konfetti4.png", .w = 32, .h = 32, .draw = draw_konfetti<4>},
-            {.output = "effects/konfetti5.png", .w = 32, .h = 32, .draw = draw_konfetti<5>},
-            {.output = "effects/konfetti6.png", .w = 32, .h = 32, .draw = draw_konfetti<6>},
-            {.output = "effects/konfetti7.png", .w = 32, .h = 32, .draw = draw_konfetti<7>},
-            {.output = "effects/konfetti8.png", .w = 32, .h = 32, .draw = draw_konfetti<8>},
-            {.output = "effects/konfetti9.png", .w = 32, .h = 32, .draw = draw_konfetti<9>},
-            {.output = "effects/dirt1.png", .w = 32, .h = 32, .draw = draw_dirt<1>},
-            {.output = "effects/dirt2.png", .w = 32, .h = 32, .draw = draw_dirt<2>},
-            {.output = "effects/dirt3.png", .w = 32, .h = 32, .draw = draw_dirt<3>},
-            {.output = "effects/dirt4.png", .w = 32, .h = 32, .draw = draw_dirt<4>},
-            {.output = "effects/dirt5.png", .w = 32, .h = 32, .draw = draw_dirt<5>},
-            {.output = "effects/dirt6.png", .w = 32, .h = 32, .draw = draw_dirt<6>},
-            {.output = "effects/dirt7.png", .w = 32, .h = 32, .draw = draw_dirt<7>},
-            {.output = "effects/dirt8.png", .w = 32, .h = 32, .draw = draw_dirt<8>},
-            {.output = "effects/dirt9.png", .w = 32, .h = 32, .draw = draw_dirt<9>},
+            {.output = "effects/konfetti1.png", .w = 32, .h = 32, .draw = draw_konfetti, .variant = 1},
+            {.output = "effects/konfetti2.png", .w = 32, .h = 32, .draw = draw_konfetti, .variant = 2},
+            {.output = "effects/konfetti3.png", .w = 32, .h = 32, .draw = draw_konfetti, .variant = 3},
+            {.output = "effects/konfetti4.png", .w = 32, .h = 32, .draw = draw_konfetti, .variant = 4},
+            {.output = "effects/konfetti5.png", .w = 32, .h = 32, .draw = draw_konfetti, .variant = 5},
+            {.output = "effects/konfetti6.png", .w = 32, .h = 32, .draw = draw_konfetti, .variant = 6},
+            {.output = "effects/konfetti7.png", .w = 32, .h = 32, .draw = draw_konfetti, .variant = 7},
+            {.output = "effects/konfetti8.png", .w = 32, .h = 32, .draw = draw_konfetti, .variant = 8},
+            {.output = "effects/konfetti9.png", .w = 32, .h = 32, .draw = draw_konfetti, .variant = 9},
+            {.output = "effects/dirt1.png", .w = 32, .h = 32, .draw = draw_dirt, .variant = 1},
+            {.output = "effects/dirt2.png", .w = 32, .h = 32, .draw = draw_dirt, .variant = 2},
+            {.output = "effects/dirt3.png", .w = 32, .h = 32, .draw = draw_dirt, .variant = 3},
+            {.output = "effects/dirt4.png", .w = 32, .h = 32, .draw = draw_dirt, .variant = 4},
+            {.output = "effects/dirt5.png", .w = 32, .h = 32, .draw = draw_dirt, .variant = 5},
+            {.output = "effects/dirt6.png", .w = 32, .h = 32, .draw = draw_dirt, .variant = 6},
+            {.output = "effects/dirt7.png", .w = 32, .h = 32, .draw = draw_dirt, .variant = 7},
+            {.output = "effects/dirt8.png", .w = 32, .h = 32, .draw = draw_dirt, .variant = 8},
+            {.output = "effects/dirt9.png", .w = 32, .h = 32, .draw = draw_dirt, .variant = 9},
             {.output = "effects/glower2.png", .w = 128, .h = 128, .draw = draw_glower2},
             {.output = "effects/glower3.png", .w = 256, .h = 256, .draw = draw_glower3},
             {.output = "effects/glowstar.png", .w = 128, .h = 128, .draw = draw_glowstar},
             {.output = "effects/glowworm.png", .w = 128, .h = 128, .draw = draw_glowworm},
             {.output = "effects/sparkle.png", .w = 96, .h = 96, .draw = draw_sparkle},
-            {.output = "effects/smoke1.png", .w = 512, .h = 256, .draw = draw_fog<301>},
-            {.output = "effects/smoke2.png", .w = 512, .h = 256, .draw = draw_fog<302>},
+            {.output = "effects/smoke1.png", .w = 512, .h = 256, .draw = draw_fog, .variant = 301},
+            {.output = "effects/smoke2.png", .w = 512, .h = 256, .draw = draw_fog, .variant = 302},
             {.output = "effects/pointsstar.png", .w = 96, .h = 96, .draw = draw_pointsstar},
             {.output = "effects/lampon.png", .w = 160, .h = 160, .draw = draw_lampon},
             {.output = "effects/ice.png", .w = 48, .h = 48, .draw = draw_ice_glint},

@@ -1709,8 +1709,8 @@ void paint_dot(cairo_t* cr, const Frame& f, const DotStyle& st)
     }
 }
 
-// Dot n is the kind of level of that number (4 is hidden object, 5 no kind of its own).
-template <int N>
+// Dot n (the picture's variant) is the kind of level of that number (4 is hidden object,
+// 5 no kind of its own).
 void draw_dot(cairo_t* cr, const Frame& f)
 {
     static constexpr std::array<DotStyle, 7> styles = {{
@@ -1722,7 +1722,7 @@ void draw_dot(cairo_t* cr, const Frame& f)
         {rgb(0xE07A2F), Emblem::hourglass},  // 6 time management: ember
         {rgb(0x3E6B48), Emblem::tile},       // 7 tile puzzle: moor green
     }};
-    paint_dot(cr, f, styles[N - 1]);
+    paint_dot(cr, f, styles.at(static_cast<std::size_t>(f.variant - 1)));
 }
 
 // Path dots: little footprints of the road. The reached one is drawn rotated along
@@ -1987,19 +1987,19 @@ void draw_level_button(cairo_t* cr, const Frame& f)
 }
 
 // Four stars of the map's reward row: from a small plain one to a big one with a
-// glint (the game picks by how well a chapter went).
-template <int N>
+// glint (the game picks by how well a chapter went). The picture's variant is n.
 void draw_game_star(cairo_t* cr, const Frame& f)
 {
-    const double cx = f.w / 2.0, cy = f.h / 2.0 + 1, r = f.w * (0.26 + 0.05 * N);
+    const int n = f.variant;
+    const double cx = f.w / 2.0, cy = f.h / 2.0 + 1, r = f.w * (0.26 + 0.05 * n);
     auto shape = [&](cairo_t* c) { star_path(c, cx, cy, r); };
-    if (N >= 3) glow(cr, cx, cy, f.w * 0.5 - 1, pal::amber, 0.25 * (N - 2));
+    if (n >= 3) glow(cr, cx, cy, f.w * 0.5 - 1, pal::amber, 0.25 * (n - 2));
     drop_shadow(cr, f.w, f.h, shape, 2, 3, 2, 0.45);
     fill_star_gold(cr, shape, cx, cy, r);
     star_facets(cr, shape, cx, cy, r);
     shape(cr);
     ink_stroke(cr, 2.5, 1.0);
-    if (N == 4) twinkle(cr, cx + r * 0.5, cy - r * 0.55, r * 0.35, 0.9);
+    if (n == 4) twinkle(cr, cx + r * 0.5, cy - r * 0.55, r * 0.35, 0.9);
 }
 
 // The text adventure's popup: a parchment sheet with a gold-studded frame.
@@ -2076,13 +2076,13 @@ ProcGroup map_pictures()
             {
                 {.output = "map/map.jpg", .w = kMapW, .h = kMapH, .draw = draw_map},
                 {.output = "map/tower.png", .w = kTowerW, .h = kTowerH, .draw = draw_tower},
-                {.output = "map/m1.png", .w = kDot, .h = kDot, .draw = draw_dot<1>},
-                {.output = "map/m2.png", .w = kDot, .h = kDot, .draw = draw_dot<2>},
-                {.output = "map/m3.png", .w = kDot, .h = kDot, .draw = draw_dot<3>},
-                {.output = "map/m4.png", .w = kDot, .h = kDot, .draw = draw_dot<4>},
-                {.output = "map/m5.png", .w = kDot, .h = kDot, .draw = draw_dot<5>},
-                {.output = "map/m6.png", .w = kDot, .h = kDot, .draw = draw_dot<6>},
-                {.output = "map/m7.png", .w = kDot, .h = kDot, .draw = draw_dot<7>},
+                {.output = "map/m1.png", .w = kDot, .h = kDot, .draw = draw_dot, .variant = 1},
+                {.output = "map/m2.png", .w = kDot, .h = kDot, .draw = draw_dot, .variant = 2},
+                {.output = "map/m3.png", .w = kDot, .h = kDot, .draw = draw_dot, .variant = 3},
+                {.output = "map/m4.png", .w = kDot, .h = kDot, .draw = draw_dot, .variant = 4},
+                {.output = "map/m5.png", .w = kDot, .h = kDot, .draw = draw_dot, .variant = 5},
+                {.output = "map/m6.png", .w = kDot, .h = kDot, .draw = draw_dot, .variant = 6},
+                {.output = "map/m7.png", .w = kDot, .h = kDot, .draw = draw_dot, .variant = 7},
                 {.output = "map/mapdot.png", .w = 28, .h = 28, .draw = draw_mapdot},
                 {.output = "map/mapdotempty.png", .w = 16, .h = 16, .draw = draw_mapdotempty},
                 {.output = "map/mapstar.png", .w = 48, .h = 48, .draw = draw_mapstar},
@@ -2093,10 +2093,10 @@ ProcGroup map_pictures()
                 {.output = "map/mappreview.png", .w = 320, .h = 220, .draw = draw_mappreview},
                 {.output = "map/storyshadow.png", .w = 400, .h = 300, .draw = draw_storyshadow},
                 {.output = "map/level.png", .w = 286, .h = 90, .draw = draw_level_button},
-                {.output = "game/star1.png", .w = 64, .h = 64, .draw = draw_game_star<1>},
-                {.output = "game/star2.png", .w = 64, .h = 64, .draw = draw_game_star<2>},
-                {.output = "game/star3.png", .w = 64, .h = 64, .draw = draw_game_star<3>},
-                {.output = "game/star4.png", .w = 64, .h = 64, .draw = draw_game_star<4>},
+                {.output = "game/star1.png", .w = 64, .h = 64, .draw = draw_game_star, .variant = 1},
+                {.output = "game/star2.png", .w = 64, .h = 64, .draw = draw_game_star, .variant = 2},
+                {.output = "game/star3.png", .w = 64, .h = 64, .draw = draw_game_star, .variant = 3},
+                {.output = "game/star4.png", .w = 64, .h = 64, .draw = draw_game_star, .variant = 4},
                 {.output = "textadventure/popup.png", .w = 900, .h = 600, .draw = draw_ta_popup},
                 {.output = "effects/map-level-implosion.png", .w = 128, .h = 128, .draw = draw_implosion,
                  .frames = kBurstFrames},

@@ -815,10 +815,10 @@ void die_cut(cairo_t* cr, int w, int h, double cx, double cy, double k, Icon ico
     cairo_mask_surface(cr, cut_s.get(), 0, 0);
 }
 
-template <int Slot>
+// The sticker whose slot (0..19, in kIcons) is the picture's variant.
 void draw_sticker(cairo_t* cr, const Frame& f)
 {
-    die_cut(cr, f.w, f.h, f.w / 2.0 - 2, f.h / 2.0 - 2, 1.08, kIcons[Slot]);
+    die_cut(cr, f.w, f.h, f.w / 2.0 - 2, f.h / 2.0 - 2, 1.08, kIcons[f.variant]);
 }
 
 // ---------------------------------------------------------------------------
@@ -1210,26 +1210,26 @@ ProcGroup sticker_pictures()
 {
     return {__FILE__,
             {
-                {.output = "sticker/sticker1-1.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<0>},
-                {.output = "sticker/sticker1-2.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<1>},
-                {.output = "sticker/sticker1-3.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<2>},
-                {.output = "sticker/sticker1-4.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<3>},
-                {.output = "sticker/sticker1-5.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<4>},
-                {.output = "sticker/sticker2-1.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<5>},
-                {.output = "sticker/sticker2-2.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<6>},
-                {.output = "sticker/sticker2-3.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<7>},
-                {.output = "sticker/sticker2-4.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<8>},
-                {.output = "sticker/sticker2-5.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<9>},
-                {.output = "sticker/sticker3-1.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<10>},
-                {.output = "sticker/sticker3-2.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<11>},
-                {.output = "sticker/sticker3-3.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<12>},
-                {.output = "sticker/sticker3-4.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<13>},
-                {.output = "sticker/sticker3-5.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<14>},
-                {.output = "sticker/sticker4-1.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<15>},
-                {.output = "sticker/sticker4-2.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<16>},
-                {.output = "sticker/sticker4-3.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<17>},
-                {.output = "sticker/sticker4-4.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<18>},
-                {.output = "sticker/sticker4-5.png", .w = kSticker, .h = kSticker, .draw = draw_sticker<19>},
+                {.output = "sticker/sticker1-1.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 0},
+                {.output = "sticker/sticker1-2.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 1},
+                {.output = "sticker/sticker1-3.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 2},
+                {.output = "sticker/sticker1-4.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 3},
+                {.output = "sticker/sticker1-5.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 4},
+                {.output = "sticker/sticker2-1.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 5},
+                {.output = "sticker/sticker2-2.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 6},
+                {.output = "sticker/sticker2-3.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 7},
+                {.output = "sticker/sticker2-4.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 8},
+                {.output = "sticker/sticker2-5.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 9},
+                {.output = "sticker/sticker3-1.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 10},
+                {.output = "sticker/sticker3-2.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 11},
+                {.output = "sticker/sticker3-3.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 12},
+                {.output = "sticker/sticker3-4.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 13},
+                {.output = "sticker/sticker3-5.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 14},
+                {.output = "sticker/sticker4-1.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 15},
+                {.output = "sticker/sticker4-2.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 16},
+                {.output = "sticker/sticker4-3.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 17},
+                {.output = "sticker/sticker4-4.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 18},
+                {.output = "sticker/sticker4-5.png", .w = kSticker, .h = kSticker, .draw = draw_sticker, .variant = 19},
                 {.output = "sticker/album.png", .w = kAlbumW, .h = kAlbumH, .draw = draw_album},
                 {.output = "sticker/arrow.png", .w = 205, .h = 54, .draw = draw_arrow, .frames = 4, .cols = 4},
                 {.output = "sticker/tiler.png", .w = 242, .h = 54, .draw = draw_tiler, .frames = 4, .cols = 4},

@@ -523,12 +523,12 @@ void sparkle(cairo_t* cr, double x, double y, double r, double alpha)
     cairo_stroke(cr);
 }
 
-template <int Points>
+// The number of points is the picture's variant.
 void draw_points(cairo_t* cr, const Frame& f)
 {
     constexpr double cap = 44, rim = 3.0, gap = 1.5;
     std::string text(1, '+');
-    text += std::to_string(Points);
+    text += std::to_string(f.variant);
     Lettering fonts;
     const double k = Lettering::scale_for(fonts.display(), cap);
 
@@ -863,15 +863,15 @@ ProcGroup text_pictures()
                 {.output = "texts/efftext2.png", .w = 46, .h = 83, .draw = draw_small_letter,
                  .frames = letter_frames, .cols = 20},
                 {.output = "texts/bignumbers.png", .w = 25, .h = 40, .draw = draw_big_digit, .frames = 12},
-                {.output = "texts/n1.png", .w = 96, .h = 80, .draw = draw_points<1>},
-                {.output = "texts/n2.png", .w = 96, .h = 80, .draw = draw_points<2>},
-                {.output = "texts/n3.png", .w = 96, .h = 80, .draw = draw_points<3>},
-                {.output = "texts/n5.png", .w = 96, .h = 80, .draw = draw_points<5>},
-                {.output = "texts/n10.png", .w = 140, .h = 80, .draw = draw_points<10>},
-                {.output = "texts/n20.png", .w = 140, .h = 80, .draw = draw_points<20>},
-                {.output = "texts/n25.png", .w = 140, .h = 80, .draw = draw_points<25>},
-                {.output = "texts/n30.png", .w = 140, .h = 80, .draw = draw_points<30>},
-                {.output = "texts/n50.png", .w = 140, .h = 80, .draw = draw_points<50>},
+                {.output = "texts/n1.png", .w = 96, .h = 80, .draw = draw_points, .variant = 1},
+                {.output = "texts/n2.png", .w = 96, .h = 80, .draw = draw_points, .variant = 2},
+                {.output = "texts/n3.png", .w = 96, .h = 80, .draw = draw_points, .variant = 3},
+                {.output = "texts/n5.png", .w = 96, .h = 80, .draw = draw_points, .variant = 5},
+                {.output = "texts/n10.png", .w = 140, .h = 80, .draw = draw_points, .variant = 10},
+                {.output = "texts/n20.png", .w = 140, .h = 80, .draw = draw_points, .variant = 20},
+                {.output = "texts/n25.png", .w = 140, .h = 80, .draw = draw_points, .variant = 25},
+                {.output = "texts/n30.png", .w = 140, .h = 80, .draw = draw_points, .variant = 30},
+                {.output = "texts/n50.png", .w = 140, .h = 80, .draw = draw_points, .variant = 50},
                 {.output = "texts/invalid-sign.png", .w = 200, .h = 200, .draw = draw_invalid_sign},
                 {.output = "texts/cleared-sign.png", .w = 200, .h = 200, .draw = draw_cleared_sign},
             }};

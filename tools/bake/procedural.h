@@ -8,10 +8,32 @@
 // The draw function gets a cairo context on a fresh, clear w x h surface for one
 // frame (frame.index counts from 0 to frame.count - 1) and paints that frame; the
 // baker lays the frames out as a sheet. A name ending in .jpg gives an opaque JPEG.
+// Many pictures from one drawing (the 52 card faces, a card turned by 0..180 degrees)
+// share one draw function and tell themselves apart by `.variant = n`, which the draw
+// function reads as frame.variant; a loop can fill the table. Do not instantiate a
+// template per picture instead: with one per card face and per turned outline,
+// pictures_cards.cpp took over a minute to compile under the sanitizers.
 //
-// The stamp of a procedural picture covers the bytes of its own source file and of
-// paint.cpp / paint.h, so editing the drawing re-bakes it. Raise `version` when the
-// look changes for another reason (a helper in some other file changed).
+// When a picture is baked again: its stamp (stamp_of in bake.cpp) covers its name,
+// size, frames, variant and version, and the code that paints it, read from the
+// baker's source folder at bake time (Options::sources; by default the folder the
+// table's file was compiled in):
+//   - the file of its table, which the group names with `__FILE__`;
+//   - every file reached from there through `#include "..."` lines, and for each
+//     header reached ("scene_noise.h") the .cpp of the same name beside it
+//     ("scene_noise.cpp"), whose own includes are followed in turn;
+//   - but not the engine's header bake.h (and so not bake.cpp): what the engine does
+//     to every output is kBakeVersion's to say.
+// So an edit to a shared helper re-bakes exactly the pictures whose files include it,
+// directly or through another helper, and there is no list to keep up to date. It
+// asks one thing of the code: a helper's functions live in the .cpp named after the
+// header that declares them (a new helper file gets a header of its own name). The
+// sounds are stamped the same way, from synth_bake.cpp (code_files() in bake.h
+// gives the files). Files are stamped by their names under the source folder, so
+// moving the checkout re-bakes nothing; without the sources (an installed baker) they
+// count as missing and the rest of the stamp tells. Raise `version` when the look
+// changes for a reason that is in no source file of the baker (a system library, a
+// font file).
 //
 // A new area gets its own pictures_<area>.cpp with a `ProcGroup <area>_pictures()`
 // declared below and listed in procedural.cpp.
@@ -29,6 +51,7 @@ struct Frame {
     int count = 1;  // how many frames the sheet has
     int w = 0;      // size of one frame in px
     int h = 0;
+    int variant = 0;  // the picture's ProcPicture::variant
 };
 
 using DrawFn = void (*)(cairo_t* cr, const Frame& frame);
@@ -38,6 +61,7 @@ struct ProcPicture {
     int w = 0;                // size of one frame
     int h = 0;
     DrawFn draw = nullptr;
+    int variant = 0;  // passed on as frame.variant: which of the pictures one draw function makes
     int frames = 1;
     int cols = 0;  // 0: one row (wrapped at the widest sheet allowed)
     int version = 1;
@@ -50,9 +74,6 @@ struct ProcGroup {
 
 // Every group of the game, in a fixed order.
 std::vector<ProcGroup> procedural_groups();
-
-// The source files every procedural picture depends on (the shared paint helpers).
-std::vector<std::string_view> shared_paint_sources();
 
 ProcGroup ui_pictures();
 ProcGroup text_pictures();

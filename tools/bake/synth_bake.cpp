@@ -25,15 +25,12 @@ std::string read_text(const fs::path& p)
 }
 
 // The synthesizer's own sources are inputs of every sound: change a building block and
-// everything made of it is baked again. Stamped by file name, as the pictures' code is.
-std::vector<Input> synth_sources()
+// everything made of it is baked again. They are this file and what it reaches through its
+// includes, found as the pictures' code is (procedural.h).
+std::vector<Input> synth_sources(const fs::path& sources)
 {
-    const fs::path here = fs::path(__FILE__).parent_path();
-    std::vector<Input> inputs;
-    for (const char* f : {"synth.cpp", "synth.h", "synth_fx.cpp", "synth_music.cpp", "synth_codec.cpp",
-                          "synth_text.cpp", "synth_bake.cpp", "synth_bake.h"})
-        inputs.push_back({f, here / f});
-    return inputs;
+    const fs::path here(__FILE__);
+    return code_inputs(sources.empty() ? here.parent_path() : sources, here.filename().string());
 }
 
 std::vector<fs::path> text_files(const fs::path& dir)
@@ -98,10 +95,10 @@ Bytes bake_track(const std::string& name, const std::string& score, const std::s
     return encode_track(synth::render_score(name, score, ensemble), name);
 }
 
-std::vector<Recipe> sound_recipes(const fs::path& assets, std::vector<std::string>& errors)
+std::vector<Recipe> sound_recipes(const fs::path& assets, std::vector<std::string>& errors, const fs::path& sources)
 {
     std::vector<Recipe> music, effects;
-    const std::vector<Input> code = synth_sources();
+    const std::vector<Input> code = synth_sources(sources);
 
     const fs::path music_dir = assets / "music";
     const fs::path ensemble = music_dir / "ensemble.txt";

@@ -25,8 +25,10 @@ inline constexpr float kMusicQuality = 0.35f;
 
 // Every effect and track. Problems are added to `errors` as "sound/FILE:LINE: reason";
 // the good recipes still bake. Music comes first: it takes longest, and the workers
-// take recipes in order, so the short ones fill the gaps at the end.
-std::vector<Recipe> sound_recipes(const std::filesystem::path& assets, std::vector<std::string>& errors);
+// take recipes in order, so the short ones fill the gaps at the end. The synthesizer's
+// code in the stamps is read from `sources` (see Options::sources).
+std::vector<Recipe> sound_recipes(const std::filesystem::path& assets, std::vector<std::string>& errors,
+                                  const std::filesystem::path& sources = {});
 
 // The bytes of one baked file (for tests and the check tool): the named effect from a
 // recipe file's text, or the track from its score and the ensemble.
