@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "effects/effects.h"
+#include "levels/levels.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "profiles/profiles.h"
@@ -45,7 +46,7 @@ protected:
         write_mask_png(dir / "data/effects/pofhit.png", std::vector<std::string>(90, std::string(90 * 32, '#')));
         write_mask_png(dir / "data/effects/poftrace.png", std::vector<std::string>(64, std::string(64 * 32, '#')));
         start_headless(dir / "data");
-        saved = Saved{effects_option, screen_w, screen_h, screen_cx, screen_cy, app_links};
+        saved = Saved{effects_option, screen_w, screen_h, screen_cx, screen_cy, level_type};
         reset_frame_globals();
         screen_w = 1440;
         screen_h = 1080;
@@ -57,7 +58,6 @@ protected:
         stat_history[1] = 50;
         fps = 50;
         paused = -1;
-        app_links = AppLinks{};
         effect_hooks = EffectHooks{};
         calls = Calls{};
         AutoMidHandle(true);
@@ -81,11 +81,11 @@ protected:
         screen_h = saved.h;
         screen_cx = saved.cx;
         screen_cy = saved.cy;
-        app_links = saved.links;
+        level_type = saved.types;
     }
     struct Saved {
         int effects_option, w, h, cx, cy;
-        AppLinks links;
+        std::array<int, 201> types;
     } saved{};
     // One frame of the effect table; the draw calls it made.
     static std::vector<DrawRecord> frame() {
@@ -382,7 +382,8 @@ TEST_F(EffectsTest, WithEffectsOffACoinFallsOffTheBottom) {
 }
 
 TEST_F(EffectsTest, OnTheTimeManagementBoardACoinLingersAndAClickCollectsIt) {
-    app_links.level_type = [](int) { return 6; };
+    current_level = 33;
+    level_type[33] = LEVEL_TIME_MANAGEMENT;
     effect_hooks.add_level_coins = [](int n) { calls.coins.push_back(n); };
     effect_hooks.tm_tutorial_running = [] { return 1; };
     effect_hooks.tm_tutorial_step = [](int step) { calls.tutorial_step = step; };

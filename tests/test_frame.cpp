@@ -24,6 +24,10 @@ protected:
         start_headless();
         user_dir_override = dir / "user";
         fullscreen_override = -1;
+        // The settings a program starts with, which a first start writes out (an earlier case
+        // may have changed them).
+        fullscreen = display_mode = cursor_mode = setting7 = 1;
+        music_volume = 200, sound_volume = 280, effects_option = 0, setting9 = -1;
         startup_sequence();
         g_inst_calls = 0;
     }

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "fresh_game.h"
 #include "game/level.h"
+#include "match3/match3.h"
+#include "solitaire/solitaire.h"
+#include "tilepuzzle/tilepuzzle.h"
+#include "timemanagement/timemanagement.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
 #include "test_util.h"
@@ -14,25 +19,25 @@ namespace {
 class LevelFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        start_headless();
-        reset_frame_globals();
-        userpath = dir.str() + "/";
-        for (int P = 0; P <= 16; ++P) resetplayer(P);
-        player_name[P] = "Wren";
-        current_player = P;
+        start_fresh_game("", dir.str());
+        choose_player(P);
+        // The level types these cases meet, as the start-up registers them.
+        solitaire_register();
+        match3_register();
+        tilepuzzle_register();
+        timemanagement_register();
         saved_types = level_type;
         level_type.fill(1);
         level_type[8] = 2;
         level_type[40] = 7;
-        screen_w = 1920, screen_h = 1080, screen_cx = 960, screen_cy = 540;
-        paused = -1;
-        popup_state = 0;
-        popup_id = 0;
+        // What entering the level screen clears; these cases run its sequences without entering it.
+        levelend = level_gold = 0;
+        gold_multiplier = 1.0f;
+        unlock_point = unlock_timer = 0;
     }
     void TearDown() override {
         level_type = saved_types;
-        current_player = -1;
-        platform_shutdown();
+        end_fresh_game();
     }
     // Runs the win sequence of a level of the given type until its frame counter reaches `until`.
     void win_until(int type, int until) {

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "levelfile.h"
+#include "game/level.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
 #include "test_util.h"
@@ -154,9 +155,16 @@ TEST(LevelCatalogue, MissingOrShortFileStopsWithItsNameAndLeavesTheTables) {
 
 TEST(LevelCatalogue, FreshLevelClearsTheInterruptedOne) {
     start_headless();
+    // Each game forgets its own part of an interrupted level.
     static int adventure_calls = 0, match3_calls = 0;
-    level_reset_hooks.adventure = [] { ++adventure_calls; };
-    level_reset_hooks.match3 = [] { ++match3_calls; };
+    adventure_calls = match3_calls = 0;   // the case may run more than once in a process
+    const LevelTypeRoutines room_before = *level_type_routines(LEVEL_ROOM);
+    const LevelTypeRoutines match3_before = *level_type_routines(LEVEL_MATCH3);
+    LevelTypeRoutines room = room_before, match3 = match3_before;
+    room.fresh_level = [] { ++adventure_calls; };
+    match3.fresh_level = [] { ++match3_calls; };
+    register_level_type(LEVEL_ROOM, room);
+    register_level_type(LEVEL_MATCH3, match3);
     current_player = 3;
     const int P = 3, other = 4;
     for (int p : {P, other}) {
@@ -191,7 +199,8 @@ TEST(LevelCatalogue, FreshLevelClearsTheInterruptedOne) {
     levelresult = 1;
     reset_player_data_for_new_level();
     EXPECT_EQ(levelresult, 0);
-    level_reset_hooks = {};
+    register_level_type(LEVEL_ROOM, room_before);
+    register_level_type(LEVEL_MATCH3, match3_before);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "app/app.h"
+#include "fresh_game.h"
 #include "platform/platform.h"
 #include "profiles/profiles.h"
 #include "test_util.h"
@@ -12,13 +13,8 @@
 namespace {
 class ProfilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        start_headless();
-        reset_frame_globals();
-        userpath = dir.str() + "/";
-        for (int P = 0; P <= 16; ++P) resetplayer(P);
-    }
-    void TearDown() override { platform_shutdown(); }
+    void SetUp() override { start_fresh_game("", dir.str()); }
+    void TearDown() override { end_fresh_game(); }
     std::string file(int P) const { return dir / ("players" + std::to_string(P) + ".ppp"); }
     static int int_at(const std::string& bytes, size_t index) {
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + index * 4;
@@ -157,7 +153,7 @@ TEST_F(ProfilesTest, NamesAreTrimmedDefaultedAndUnique) {
     current_player = 4;
     player_name[2] = "Rowan";
     player_name[4] = "  Rowan ";
-    EXPECT_EQ(namecheck(), 0);
+    EXPECT_EQ(namecheck(), -1);
     player_name[4] = " Wren";
     EXPECT_EQ(namecheck(), 1);
     EXPECT_EQ(player_name[4], "Wren");

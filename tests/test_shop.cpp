@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "effects/effects.h"
+#include "fresh_game.h"
 #include "profiles/profiles.h"
 #include "shop/shop.h"
 #include "test_util.h"
@@ -12,37 +13,19 @@
 
 namespace {
 
-std::string L(const std::string& label, const std::string& text) {
-    std::string l = label;
-    l.resize(13, ' ');
-    return l + text + "\r\n";
-}
-
 class Shop : public ::testing::Test {
 protected:
     void SetUp() override {
         // A prices file whose five shop lines all differ, so a line read from the wrong place shows.
-        write_bytes(dir / "data/texts/prices.txt", L("---001---", "") + L("price 1.1", "60") + L("price 1.2", "120") +
-                                                       L("price 1.3", "200") + L("price 1.4", "300") +
-                                                       L("price 1.5", "350") + L("price 1.6", "999"));
-        start_headless(dir / "data");
-        reset_frame_globals();
-        userpath = dir.str() + "/";
-        for (int p = 0; p <= 16; ++p) resetplayer(p);
-        player_name[P] = "Wren";
-        current_player = P;
-        screen_w = 1920, screen_h = 1080, screen_cx = 960, screen_cy = 540;
-        paused = -1;
-        popup_state = 0;
+        write_bytes(dir / "data/texts/prices.txt", prices_file({60, 120, 200, 300, 350, 999}));
+        start_fresh_game(dir / "data", dir.str());
+        choose_player(P);
         loadprices();
         shop_readprices();
         shop_message = shop_message_frame = 0;
         clearglow();
     }
-    void TearDown() override {
-        current_player = -1;
-        platform_shutdown();
-    }
+    void TearDown() override { end_fresh_game(); }
     void hold_wildcards(std::initializer_list<int> held) {
         for (int n = 0; n <= 10; ++n) wc_stock[P][n] = 0;
         for (int n : held) wc_stock[P][n] = 1;

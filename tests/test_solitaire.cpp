@@ -11,7 +11,9 @@
 
 #include "../tools/balance/card_outline.h"
 #include "app/app.h"
+#include "app/autoplay.h"
 #include "effects/effects.h"
+#include "fresh_game.h"
 #include "game/level.h"
 #include "harness/harness.h"
 #include "levelfile.h"
@@ -52,17 +54,11 @@ protected:
     }
 
     void SetUp() override {
-        start_headless(data_->str());
+        start_fresh_game(data_->str(), user_.str());
         clock_ = CreateTimer(50);
-        resetplayer(P);
         current_player = P;
-        screen_w = 1440;
-        screen_h = 1080;
-        screen_cx = 720;
-        screen_cy = 540;
+        set_screen(1440);
         xoff1440 = 5;
-        paused = -1;
-        popup_state = 0;
         levelframe = 1000;
         levelend = 0;
         level_gold = 0;
@@ -75,7 +71,7 @@ protected:
     }
     void TearDown() override {
         freesolitaire();
-        platform_shutdown();
+        end_fresh_game();
     }
 
     // Writes the catalogue with one solitaire level.
@@ -140,6 +136,7 @@ protected:
     }
 
     static TempDir* data_;
+    TempDir user_;
     int clock_ = 0;
 };
 TempDir* Solitaire::data_ = nullptr;
@@ -869,7 +866,7 @@ TEST_F(Solitaire, TheBuiltInPlayerPlaysALevelToItsEndThroughThePointer) {
     opt.script = dir / "auto.txt";
     ASSERT_TRUE(harness_load_script(opt));
     harness_begin_frame();
-    ASSERT_EQ(harness_autoplay(), 1);
+    ASSERT_TRUE(autoplay_on());
     scale_x = scale_y = 1;
     level(5, grid28());
     deal();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "fresh_game.h"
 #include "game/level.h"
 #include "levels/levels.h"
 #include "platform/backend.h"
@@ -49,14 +50,9 @@ protected:
     }
 
     void SetUp() override {
-        start_headless(data_->str());
-        resetplayer(P);
+        start_fresh_game(data_->str(), user_.str());
         current_player = P;
         current_level = LEVEL;
-        set_screen(1920);
-        paused = -1;
-        popup_state = 0;
-        popup_id = 0;
         active_layer = 1;
         fade_mode = 1;
         levelframe = 1000;
@@ -98,15 +94,9 @@ protected:
         level_star1[LEVEL] = level_star2[LEVEL] = level_star3[LEVEL] = 0;
         freeoverlay();
         releasebuttonimages();
-        platform_shutdown();
+        end_fresh_game();
     }
 
-    static void set_screen(int w) {
-        screen_w = w;
-        screen_h = 1080;
-        screen_cx = w / 2;
-        screen_cy = 540;
-    }
     static void set_limits(int a, int b, int c) {
         level_star1[LEVEL] = a;
         level_star2[LEVEL] = b;
@@ -148,6 +138,7 @@ protected:
     }
 
     static inline TempDir* data_ = nullptr;
+    TempDir user_;
     int saved_section_ = 0;
     std::vector<std::string> saved_lines_;
 };

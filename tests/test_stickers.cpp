@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "effects/effects.h"
+#include "fresh_game.h"
 #include "profiles/profiles.h"
 #include "stickers/stickers.h"
 #include "test_util.h"
@@ -14,12 +15,6 @@
 
 namespace {
 
-std::string L(const std::string& label, const std::string& text) {
-    std::string l = label;
-    l.resize(13, ' ');
-    return l + text + "\r\n";
-}
-
 bool always() { return true; }
 bool never() { return false; }
 
@@ -27,23 +22,12 @@ class Stickers : public ::testing::Test {
 protected:
     void SetUp() override {
         // Row rewards that all differ, with the shop's lines around them, so a wrong line shows.
-        write_bytes(dir / "data/texts/prices.txt",
-                    L("---001---", "") + L("price 1.1", "60") + L("price 1.2", "120") + L("price 1.3", "200") +
-                        L("price 1.4", "300") + L("price 1.5", "350") + L("price 1.6", "500") +
-                        L("price 1.7", "750") + L("price 1.8", "1000") + L("price 1.9", "2500") +
-                        L("price 1.10", "7"));
-        start_headless(dir / "data");
-        reset_frame_globals();
-        userpath = dir.str() + "/";
-        for (int p = 0; p <= 16; ++p) resetplayer(p);
-        player_name[P] = "Wren";
-        current_player = P;
-        screen_w = 1920, screen_h = 1080, screen_cx = 960, screen_cy = 540;
+        write_bytes(dir / "data/texts/prices.txt", prices_file({60, 120, 200, 300, 350, 500, 750, 1000, 2500, 7}));
+        start_fresh_game(dir / "data", dir.str());
+        choose_player(P);
         screen_state = STATE_MENU;
         fade_level = 256;
         fade_mode = 1;
-        paused = -1;
-        popup_state = popup_phase = popup_id = 0;
         loadprices();
         cleareffects();
         stickers_register();
@@ -51,8 +35,7 @@ protected:
     void TearDown() override {
         popup_state = popup_phase = popup_id = 0;
         cleareffects();
-        current_player = -1;
-        platform_shutdown();
+        end_fresh_game();
     }
     // Runs the popup layer until the album has finished opening (or n frames).
     void run_album(int frames) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "fresh_game.h"
 #include "game/level.h"
 #include "profiles/profiles.h"
 #include "story/story.h"
@@ -17,21 +18,11 @@ namespace {
 class Story : public ::testing::Test {
 protected:
     void SetUp() override {
-        start_headless(dir / "data");   // an empty data folder: no pictures, no texts
-        reset_frame_globals();
-        userpath = dir.str() + "/";
-        for (int p = 0; p <= 16; ++p) resetplayer(p);
-        player_name[P] = "Wren";
-        current_player = P;
-        screen_w = 1920, screen_h = 1080, screen_cx = 960, screen_cy = 540;
-        paused = -1;
-        popup_state = 0;
+        start_fresh_game(dir / "data", dir.str());   // an empty data folder: no pictures, no texts
+        choose_player(P);
         story_register();
     }
-    void TearDown() override {
-        current_player = -1;
-        platform_shutdown();
-    }
+    void TearDown() override { end_fresh_game(); }
     // Frames of showstory from the story's start until its end hands over (or `limit`).
     int run_story(bool held, std::vector<int>* scene_starts = nullptr, int limit = 5000) {
         inststory(0);

@@ -11,19 +11,13 @@
 #include "ui/ui.h"
 
 namespace {
-// A 13-character label and the text.
-std::string L(const std::string& label, const std::string& text) {
-    std::string l = label;
-    l.resize(13, ' ');
-    return l + text + "\r\n";
-}
-
 class TextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         write_bytes(dir / "data/texts/language.txt", "language:FR\r\n");
         write_texts("FR", "Fran\xE7" "ais");
-        write_bytes(dir / "data/texts/prices.txt", L("---001---", "") + L("price 1", "1200") + L("price 2", "abc") + L("price 3", "-45x"));
+        write_bytes(dir / "data/texts/prices.txt", text_line("---001---", "") + text_line("price 1", "1200") +
+                                                       text_line("price 2", "abc") + text_line("price 3", "-45x"));
         start_headless(dir / "data");
         reset_frame_globals();
         for (auto* s : {&menusection, &gamesection, &advsection, &pricesection}) s->fill(0);
@@ -35,16 +29,19 @@ protected:
         platform_shutdown();
     }
     void write_texts(const std::string& code, const std::string& name) {
-        std::string menu = L("intro", "not in a section") + L("---000---", "") + L("lang", name) +
-                           "---004---\r\n" +                          // a bare marker: section 4, empty text
-                           L("4.1", "   Spaces around   \t ") +      // trimmed both ends
-                           L("4.2", "") +                             // a label alone
-                           "short\r\n" +                              // 13 characters or fewer: empty
-                           L("4.4", "Gr\xFC\xDF Gott") +
-                           L("---010---", "the pause panel") + L("10.1", "Paused") + L("10.2", "Click to go on");
+        std::string menu = text_line("intro", "not in a section") + text_line("---000---", "") +
+                           text_line("lang", name) +
+                           "---004---\r\n" +                              // a bare marker: section 4, empty text
+                           text_line("4.1", "   Spaces around   \t ") +   // trimmed both ends
+                           text_line("4.2", "") +                         // a label alone
+                           "short\r\n" +                                  // 13 characters or fewer: empty
+                           text_line("4.4", "Gr\xFC\xDF Gott") + text_line("---010---", "the pause panel") +
+                           text_line("10.1", "Paused") + text_line("10.2", "Click to go on");
         write_bytes(dir / ("data/texts/" + code + "/menutexts.txt"), menu);
-        write_bytes(dir / ("data/texts/" + code + "/gametexts.txt"), L("---001---", "") + L("1.1", "Level"));
-        write_bytes(dir / ("data/texts/" + code + "/adventuretexts.txt"), L("---000---", "") + L("0.1", "A door"));
+        write_bytes(dir / ("data/texts/" + code + "/gametexts.txt"),
+                    text_line("---001---", "") + text_line("1.1", "Level"));
+        write_bytes(dir / ("data/texts/" + code + "/adventuretexts.txt"),
+                    text_line("---000---", "") + text_line("0.1", "A door"));
     }
     TempDir dir;
 };
@@ -73,7 +70,8 @@ TEST_F(TextTest, SectionsLabelsAndMarkers) {
 
 TEST_F(TextTest, MarkersOutsideATablesRangeAreText) {
     // The game texts know sections 1..19: "---000---" and "---020---" are not markers there.
-    write_bytes(dir / "data/texts/FR/gametexts.txt", L("---000---", "zero") + L("---020---", "twenty") + L("---019---", "") + L("19.1", "last"));
+    write_bytes(dir / "data/texts/FR/gametexts.txt", text_line("---000---", "zero") + text_line("---020---", "twenty") +
+                                                         text_line("---019---", "") + text_line("19.1", "last"));
     language = "FR";
     loadgametexts();
     EXPECT_EQ(gamesection[0], 0);
@@ -87,7 +85,8 @@ TEST_F(TextTest, AVanishedMarkerKeepsItsOldLineOnReload) {
     language = "FR";
     loadmenutexts();
     ASSERT_EQ(menusection[10], 9);
-    write_bytes(dir / "data/texts/FR/menutexts.txt", L("---000---", "") + L("lang", "Fran\xE7" "ais"));
+    write_bytes(dir / "data/texts/FR/menutexts.txt",
+                text_line("---000---", "") + text_line("lang", "Fran\xE7" "ais"));
     reloadtexts();
     EXPECT_EQ(menusection[10], 9);
     EXPECT_EQ(menusection[0], 1);

@@ -1,9 +1,9 @@
 // The lettering pictures: banner letter sheets, big digits, point numbers, signs,
-// and the game's font copied from its Debian package. Baked once into a temporary
-// folder, then read back as the game would cut them.
+// and the game's font copied from its Debian package, as the build baked them into
+// its data folder, read back as the game would cut them.
 #include "bake.h"
 #include "image.h"
-#include "procedural.h"
+#include "test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kAssets = fs::path(__FILE__).parent_path().parent_path() / "assets";
-
 fs::path make_temp_dir()
 {
     std::string tmpl = (fs::temp_directory_path() / "vlm-text-pictures-XXXXXX").string();
@@ -34,39 +32,8 @@ fs::path make_temp_dir()
     return tmpl;
 }
 
-struct Baked {
-    fs::path dir;
-    std::string log;
-    int failed = 0;
-
-    Baked()
-    {
-        dir = make_temp_dir();
-        std::vector<std::string> errors;
-        const std::vector<bake::ProcGroup> groups{bake::text_pictures()};
-        std::vector<bake::Recipe> recipes = bake::procedural_recipes(groups, errors);
-        for (auto& r : bake::font_recipes(kAssets, errors)) recipes.push_back(std::move(r));
-        for (const auto& e : errors) log += e + "\n";
-        bake::Options options;
-        options.out = dir;
-        std::ostringstream err;
-        failed = bake::bake_recipes(options, recipes, err).failed + static_cast<int>(errors.size());
-        log += err.str();
-    }
-    ~Baked()
-    {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-    Baked(const Baked&) = delete;
-    Baked& operator=(const Baked&) = delete;
-};
-
-const Baked& baked()
-{
-    static const Baked b;
-    return b;
-}
+// The build's data folder.
+fs::path data() { return test_data_dir(); }
 
 // One cell of a baked sheet, read through its alpha channel.
 class Cell {
@@ -144,9 +111,9 @@ constexpr int kSolid = 128;  // the letter and its rim; the soft shadow stays be
 
 class TextPictures : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(baked().failed, 0) << baked().log; }
+    void SetUp() override { ASSERT_TRUE(fs::is_directory(data() / "texts")) << "no baked data in " << data(); }
 
-    static bake::Surface picture(const std::string& name) { return bake::load_picture(baked().dir / name); }
+    static bake::Surface picture(const std::string& name) { return bake::load_picture(data() / name); }
 };
 
 // The two banner sheets as the game cuts them: cell size, handle, and the pen
@@ -286,7 +253,7 @@ TEST_F(TextPictures, PopUpsAreCentredOnTheirPicture)
 // game draws a gap where an accent or an ß should be.
 TEST_F(TextPictures, TheFontCoversLatin1AndShipsWithItsLicence)
 {
-    std::ifstream font_file(baked().dir / "texts/ZOV.otf", std::ios::binary);
+    std::ifstream font_file(data() / "texts/ZOV.otf", std::ios::binary);
     const std::vector<unsigned char> font{std::istreambuf_iterator<char>(font_file), std::istreambuf_iterator<char>()};
     FT_Library lib = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&lib), 0);
@@ -299,7 +266,7 @@ TEST_F(TextPictures, TheFontCoversLatin1AndShipsWithItsLicence)
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
 
-    std::ifstream licence(baked().dir / "texts/ZOV-LICENSE.txt");
+    std::ifstream licence(data() / "texts/ZOV-LICENSE.txt");
     const std::string text{std::istreambuf_iterator<char>(licence), std::istreambuf_iterator<char>()};
     EXPECT_NE(text.find("Open Font License"), std::string::npos);
 }

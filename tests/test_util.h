@@ -56,6 +56,21 @@ inline void write_bytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// A line of a game text file: the label padded to 13 characters, the text, CR LF.
+inline std::string text_line(const std::string& label, const std::string& text) {
+    std::string l = label;
+    l.resize(13, ' ');
+    return l + text + "\r\n";
+}
+
+// prices.txt with the given prices as lines 1.1, 1.2, ... of its section 1.
+inline std::string prices_file(const std::vector<int>& prices) {
+    std::string s = text_line("---001---", "");
+    for (std::size_t i = 0; i < prices.size(); ++i)
+        s += text_line("price 1." + std::to_string(i + 1), std::to_string(prices[i]));
+    return s;
+}
+
 inline std::string read_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

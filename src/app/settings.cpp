@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <climits>
 
-#include "app/app.h"
+#include "app/state.h"
 
 std::string userpath;
 int firstrun = 0;

@@ -2,7 +2,7 @@
 // channels, and the music with its gliding level and the screen fade.
 #include "audio/audio.h"
 
-#include "app/app.h"
+#include "app/state.h"
 
 std::array<Sound, 201> sound;
 std::array<int, 201> played_flag{};

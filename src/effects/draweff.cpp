@@ -5,10 +5,11 @@
 // handles stays where it is, unseen, until the table is cleared.
 #include <cmath>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "effects/fxmath.h"
+#include "levels/levels.h"
 #include "profiles/profiles.h"
 
 namespace {
@@ -94,8 +95,7 @@ float random_scale() { return 0.6f + 0.1f * Rand(0, 8); }
 float board_xoff() { return effect_hooks.m3_board_xoff ? effect_hooks.m3_board_xoff() : 0.0f; }
 
 bool level_is_tm() {
-    auto type = effect_hooks.level_type ? effect_hooks.level_type : app_links.level_type;
-    return type && type(current_level) == 6;
+    return level_type_of(current_level) == LEVEL_TIME_MANAGEMENT;
 }
 
 bool tm_tutorial() { return effect_hooks.tm_tutorial_running && effect_hooks.tm_tutorial_running() != 0; }

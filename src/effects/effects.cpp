@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/fxmath.h"
-#include "harness/harness.h"
-#include "screens/screens.h"
+#include "app/registry.h"
+#include "pictures/pictures.h"
 #include "text/text.h"
 
 EffTable<int> eff_kind{};

@@ -126,8 +126,7 @@ void effects_register_names();
 // back simply does not happen. The owner of a hook fills it when its part starts up.
 
 struct EffectHooks {
-    // Level and gold.
-    int (*level_type)(int level) = nullptr;                      // null: app_links.level_type
+    // Gold.
     void (*givegold)(int amount, float x, float y, int mode) = nullptr;
     void (*add_level_coins)(int n) = nullptr;                    // a collected time-management coin
     float (*talon_y)() = nullptr;                                // the flash of kind 578 (960 when null)
@@ -166,7 +165,3 @@ struct EffectHooks {
 };
 extern EffectHooks effect_hooks;
 
-// The developer page that shows every kind and burst at once (`vellumoor --effects-gallery`).
-constexpr int STATE_EFFECTS_GALLERY = 91;
-void open_effects_gallery();
-void release_effects_gallery();

@@ -6,16 +6,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/app.h"
+#include "app/autoplay.h"
+#include "app/registry.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
-#include "harness/harness.h"
-#include "help/help.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
-#include "shop/shop.h"
-#include "solitaire/solitaire.h"
+#include "pictures/pictures.h"
 #include "text/text.h"
 #include "ui/ui.h"
 
@@ -32,10 +30,10 @@ namespace {
 
 std::array<LevelTypeRoutines, 10> g_routines{};
 
-// The win screen's panels and button row, the values it shows, and the stars before this try.
+// The win screen's panels and button row, the gold it shows, and the stars before this try.
 std::array<float, 4> panel_x{};
 float button_row_y = 0, button_alpha = 0;
-int shown_best_streak = 0, shown_gold = 0;
+int shown_gold = 0;
 int previous_stars = 0;
 int lose_started = 0;
 
@@ -49,19 +47,6 @@ void close_popup() { popup_phase = 2; }
 const LevelTypeRoutines& routines(int type) {
     static const LevelTypeRoutines none{};
     return type >= 0 && type < static_cast<int>(g_routines.size()) ? g_routines[type] : none;
-}
-
-// The solitaire win multiplier by the best streak of the level.
-float streak_multiplier(int best) {
-    if (best < 5) return 1.0f;
-    return std::min(1.0f + 0.25f * static_cast<float>(best - 4), 3.0f);
-}
-
-std::string multiplier_text(float m) {
-    char buf[16];
-    if (std::fabs(m * 2 - std::round(m * 2)) < 0.001f) std::snprintf(buf, sizeof buf, "%.1f", m);
-    else std::snprintf(buf, sizeof buf, "%.2f", m);
-    return buf;
 }
 
 // Two buttons of the win and lose screens, fading in and rising to their row.
@@ -103,40 +88,32 @@ void again() {
 // ---------------------------------------------------------------------------------------------
 // The level's popups.
 
-// The match-3 move dialog: limited or unlimited moves.
-void popup_m3_moves() {
-    const int r = two_button_dialog(gametxt(11, 1), gametxt(11, 2), gametxt(11, 3), gametxt(11, 4), gametxt(11, 5));
-    if (r > 0 && player_ok()) {
-        m3_move_mode[current_player] = r == 1 ? 0 : 1;
-        close_popup();
-    }
-}
-
 // The in-game menu.
 // Its texts come from their own section: the options popup shares the older one, whose lines 6
 // and 9 are check-box labels there ("Full screen" and the pointer) and read wrongly on buttons.
 void popup_ingame() {
     popuppanel_small(cx(), cy(), menutxt(16, 1));
     drawtext(menutxt(16, 2), cx(), cy() - 60, ALIGN_CENTRE, 8);
-    const int type = type_now();
-    const int help_popup[9] = {0, 102, 505, 0, 0, 0, 0, 509, 511};
-    if (type != 3 && button(screen_cx - 150, screen_cy + 50, 3, 2, menutxt(16, 7)) == 3) {
-        if (type == 6) {
+    const LevelTypeRoutines& r = routines(type_now());
+    const bool has_help = r.ingame_help != IngameHelp::None;
+    if (has_help && button(screen_cx - 150, screen_cy + 50, 3, 2, menutxt(16, 7)) == 3) {
+        if (r.ingame_help == IngameHelp::TitleOff) {
             if (player_ok()) level_flag_a[current_player] = 0;
             close_popup();
-        } else if (type >= 1 && type <= 8 && help_popup[type] > 0 && popup_registered(help_popup[type])) {
+        } else if (r.help_popup > 0 && popup_registered(r.help_popup)) {
             popup_page = 1;
             help_by_level = 0;
-            openpopup(help_popup[type]);
+            openpopup(r.help_popup);
         }
     }
-    if (button(screen_cx - 150, screen_cy + 150, 3, 2, menutxt(16, 6)) == 3) openpopup(100);
+    if (button(screen_cx - 150, screen_cy + 150, 3, 2, menutxt(16, 6)) == 3) openpopup(POPUP_OPTIONS);
     if (button(screen_cx - 150, screen_cy + 250, 3, 2, menutxt(16, 3)) == 3) {
         close_popup();
         save_current();
         go_to_map(false);
     }
-    if (button(type == 3 ? screen_cx : screen_cx + 150, screen_cy + 50, 3, 2, menutxt(16, 9)) == 3) openpopup(399);
+    if (button(has_help ? screen_cx + 150 : screen_cx, screen_cy + 50, 3, 2, menutxt(16, 9)) == 3)
+        openpopup(POPUP_RESTART_LEVEL);
     if (button(screen_cx + 150, screen_cy + 150, 3, 2, menutxt(16, 4)) == 3) {
         close_popup();
         save_current();
@@ -160,7 +137,7 @@ void popup_restart() {
     }
 }
 
-// Skip this level (time management, tile puzzle, hidden object)?
+// Skip this level (a level type whose game this build does not have yet)?
 void popup_skip() {
     const int r = two_button_dialog(menutxt(17, 1), menutxt(17, 2), menutxt(17, 3), menutxt(17, 5), menutxt(17, 4));
     if (r == 1 || escape_now()) close_popup();
@@ -179,6 +156,11 @@ void register_level_type(int type, const LevelTypeRoutines& r) {
 
 const LevelTypeRoutines* level_type_routines(int type) {
     return type >= 0 && type < static_cast<int>(g_routines.size()) ? &g_routines[type] : nullptr;
+}
+
+void release_level_types() {
+    for (const auto& r : g_routines)
+        if (r.release) r.release();
 }
 
 bool level_input_open() { return levelframe > 150 && paused == -1 && popup_state == 0 && levelend == 0; }
@@ -200,8 +182,8 @@ void startlevel(int level) {
         startfade(STATE_LEVEL, level, 0);
     } else if (level == 101) {
         startfade(find_screen(STATE_OUTRO) ? STATE_OUTRO : STATE_MENU, 0, 0);
-    } else if (level_type_of(level) == 1 && level > 2 && player_ok() && savegame_active[current_player] == 0 &&
-               find_screen(STATE_SHOP)) {
+    } else if (routines(level_type_of(level)).shop_before && level > 2 && player_ok() &&
+               savegame_active[current_player] == 0 && find_screen(STATE_SHOP)) {
         startfade(STATE_SHOP, level, 0);
     } else {
         startfade(STATE_LEVEL, level, 0);
@@ -209,29 +191,19 @@ void startlevel(int level) {
 }
 
 void choosemusic() {
-    switch (type_now()) {
-        case 1:
-        case 2: playmusic("ingame" + std::to_string(current_level % 3 + 1) + ".ogg", 1); break;
-        case 3: playmusic("adventure.ogg", 1); break;
-        case 4: playmusic("story.ogg", 1); break;
-        case 6: playmusic("tm.ogg", 1); break;
-        case 7: playmusic("tp.ogg", 1); break;
-        case 8: playmusic("hiddenobject.ogg", 1); break;
-        default: break;
-    }
+    const LevelTypeRoutines& r = routines(type_now());
+    if (!r.music) return;
+    if (r.music_by_level) playmusic(r.music + std::to_string(current_level % 3 + 1) + ".ogg", 1);
+    else playmusic(r.music, 1);
 }
 
 void instgame(int) {
     Print("instgame");
     Print("instgame step 1");
     const bool again_here = retry_level == 1;
-    if (!again_here) {
-        deleteloadstuff_dynamic();
-        deletemenustuff_dynamic();
-        deleteshopstuff_dynamic();
-        for (const auto& r : g_routines)
-            if (r.release) r.release();
-    }
+    // The other screens' pictures went when this screen was entered; a new level lets go of the
+    // previous level's.
+    if (!again_here) release_level_types();
     current_level = map_level_chosen;
     const int type = type_now();
     if (!again_here && routines(type).load) routines(type).load();
@@ -243,7 +215,7 @@ void instgame(int) {
     levelresult = 0;
     stars = 0;
     previous_stars = player_ok() ? level_stars[current_player][std::clamp(current_level, 0, 300)] : 0;
-    if (type != 7) loadgamebg_dynamic(current_level);
+    if (routines(type).load_background) loadgamebg_dynamic(current_level);
     if (routines(type).clear_labels) routines(type).clear_labels();
     cleareffects();
     gold_multiplier = 1.0f;
@@ -297,33 +269,30 @@ void levelhelp() {
         case 23: page = 6; break;
         default: break;
     }
-    if (type == 7 || type == 8) page = 1;
+    const LevelTypeRoutines& r = routines(type);
+    if (r.help_page_always > 0) page = r.help_page_always;
     if (page == 0) return;
-    const int popup[9] = {0, 102, 505, 506, 0, 0, 510, 509, 511};
     // A help page opens only where the game has it (an unknown popup would hold the level still).
-    if (type >= 1 && type <= 8 && popup[type] > 0 && popup_registered(popup[type])) {
+    if (r.help_popup > 0 && popup_registered(r.help_popup)) {
         help_by_level = 1;
-        openpopup(popup[type]);
+        openpopup(r.help_popup);
         popup_page = page;
     }
 }
 
 void showgame() {
     const int type = type_now();
+    const LevelTypeRoutines& r = routines(type);
     float shade = 1.0f;
     if (levelend > 0 && levelresult == 2) shade = std::max(1.0f - 0.01f * levelend, 0.5f);
-    else if (levelend > 0) {
-        const int n = (type == 1 || type == 2 || type == 6) ? levelend - 350 : levelend;
-        shade = std::max(1.0f - 0.01f * std::max(n, 0), 0.5f);
-    }
+    else if (levelend > 0) shade = std::max(1.0f - 0.01f * std::max(levelend - r.win_dim_from, 0), 0.5f);
     const float c = std::clamp(fade_level * dim * shade, 0.0f, 255.0f);
     SetColor(c, c, c);
-    if (type != 3 && type != 8 && game_bg) drawgamebg();
+    if (r.draw_background && game_bg) drawgamebg();
     active_layer = popup_state > 0 ? 2 : 1;
 
     levelhelp();
-    if (type == 2 && levelframe == 100 && player_ok() && m3_move_mode[current_player] == -1 && popup_id != 502)
-        openpopup(502);
+    if (r.each_frame) r.each_frame();
     if (popup_state == 0 && paused == -1) ++levelframe;
     static int last_tick = 0;
     if (level_input_open() && level_timer != last_tick && player_ok()) ++level_time[current_player];
@@ -331,16 +300,13 @@ void showgame() {
 
     float alpha = levelend > 0 ? 1.0f - 0.025f * levelend : levelframe * 0.025f;
     SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
-    if (type == 7) {
-        if (routines(type).play) routines(type).play();
-    } else if (levelend < 520 && paused == -1 && routines(type).play) {
-        routines(type).play();
-    }
+    if (r.play && (r.play_through_end || (levelend < 520 && paused == -1))) r.play();
     SetAlpha(1);
     drawglow(1.0f);
-    if (routines(type).overlay) routines(type).overlay();
+    if (r.overlay) r.overlay();
     makewin(type);
-    if (player_ok() && level_flag_a[current_player] == 1 && levelframe < 250 && levelframe > 50 && type >= 1 && type <= 8) {
+    if (player_ok() && level_flag_a[current_player] == 1 && levelframe < 250 && levelframe > 50 &&
+        type >= LEVEL_TYPE_FIRST && type <= LEVEL_TYPE_LAST) {
         SetAlpha(std::min((levelframe - 50) * 0.05f, 1.0f) * std::min((250 - levelframe) * 0.05f, 1.0f));
         drawtext(gametxt(2, type), cx(), cy(), ALIGN_CENTRE, 9);
         SetAlpha(1);
@@ -351,39 +317,46 @@ void showgame() {
         paused = -1;
         if (player_ok()) savegame_active[current_player] = 0;
     }
-    if (type == 1 && routines(type).after_effects) routines(type).after_effects();
+    if (r.after_effects) r.after_effects();
     // A level whose game this build does not have yet can still be passed: its skip question.
-    if (!routines(type).play && levelend == 0) {
+    if (!r.play && levelend == 0) {
         const bool open = popup_state == 0 && paused == -1 && levelframe > 60;
-        if (button(screen_w - 220, screen_h - 170, 3, open ? 1 : -1, menutxt(17, 4)) == 3 && open) openpopup(550);
+        if (button(screen_w - 220, screen_h - 170, 3, open ? 1 : -1, menutxt(17, 4)) == 3 && open)
+            openpopup(POPUP_SKIP_LEVEL);
     }
-    if (key_esc == 1 && esc_cooldown == 30 && popup_state == 0 && levelend == 0 && paused == -1) openpopup(298);
+    if (key_esc == 1 && esc_cooldown == 30 && popup_state == 0 && levelend == 0 && paused == -1)
+        openpopup(POPUP_INGAME_MENU);
     level_autoplay(type);
 }
 
-// The test harness's built-in player on the level screen: it answers the level's questions and
-// takes the win and lose screens' right-hand button (on to the map after a win, play again after
-// a loss); the games themselves have their own players.
+// The built-in player on the level screen: it answers the skip question and the game's own
+// questions, and takes the win and lose screens' right-hand button (on to the map after a win,
+// play again after a loss); the games play their levels themselves.
 void level_autoplay(int type) {
-    if (!harness_autoplay() || harness_click_pending()) return;
+    if (!autoplay_on() || autoplay_busy()) return;
+    const LevelTypeRoutines& r = routines(type);
     const bool settled = popup_state >= 16 && popup_phase == 1;
-    if (settled && popup_id == 550) {
-        harness_click(screen_cx + 145, screen_cy + 250);
-    } else if (settled && popup_id == 502) {
-        harness_click(screen_cx - 145, screen_cy + 250);
-    } else if (popup_state == 0 && paused == -1 && levelend == 0 && !routines(type).play && levelframe > 90) {
-        harness_click(screen_w - 220, screen_h - 170);
+    if (settled && popup_id == POPUP_SKIP_LEVEL) {
+        autoplay_click(screen_cx + 145, screen_cy + 250);
+        return;
+    }
+    if (r.autoplay) {
+        r.autoplay();
+        if (autoplay_busy()) return;
+    }
+    if (popup_state == 0 && paused == -1 && levelend == 0 && !r.play && levelframe > 90) {
+        autoplay_click(screen_w - 220, screen_h - 170);
     } else if (popup_state == 0 && levelend > 0 && button_alpha >= 1 &&
                std::fabs(button_row_y - (screen_cy + 300)) < 2 && (levelresult == 2 || levelend >= 701)) {
-        harness_click(screen_cx + 300, screen_cy + 300);
+        autoplay_click(screen_cx + 300, screen_cy + 300);
     }
 }
 
 void makewin(int type) {
     if (levelend <= 0) return;
-    // The power-ups that follow the pointer are put away; the sequence itself is drawn at the
-    // fade's brightness over the darkened level.
-    baseball_on = shotgun_on = bowling_on = joker_on = 0;
+    const LevelTypeRoutines& r = routines(type);
+    if (r.end_frame) r.end_frame();
+    // The sequence is drawn at the fade's brightness over the darkened level.
     const float c = std::clamp(fade_level * dim, 0.0f, 255.0f);
     SetColor(c, c, c);
     SetAlpha(1);
@@ -402,13 +375,13 @@ void makewin(int type) {
         drawimg(lose_sign, cx() - 10, cy() - 180);
         SetAlpha(1);
         drawtext(gametxt(8, 6), cx() - 10, cy() - 200, ALIGN_CENTRE, 9);
-        if (app_links.spawneffect) app_links.spawneffect(static_cast<float>(Rand(0, screen_w)), static_cast<float>(Rand(0, screen_h)), 105, 0, 0);
+        spawneffect(static_cast<float>(Rand(0, screen_w)), static_cast<float>(Rand(0, screen_h)), 105, 0, 0);
         if (levelend >= 150) {
-            const int r = end_buttons(5, 4);
-            if (r == 1) {
+            const int b = end_buttons(5, 4);
+            if (b == 1) {
                 losereset();
                 go_to_map(false);
-            } else if (r == 2) {
+            } else if (b == 2) {
                 losereset();
                 again();
             }
@@ -418,18 +391,14 @@ void makewin(int type) {
     if (paused != -1) return;
     if (levelend == 1) {
         playmusic("win.wav", 0);
-        shown_best_streak = player_ok() ? best_streak[current_player] : 0;
         shown_gold = level_gold;
+        if (r.win_begins) r.win_begins();
     }
     levelend = std::min(levelend + 1, 1500);
     drawtext(gametxt(8, 1), cx(), cy() - 170, ALIGN_CENTRE, 9);
     if (levelend < 450) {
-        if (type == 1 || type == 2) levelend = std::max(levelend, 350);
-        else if (type == 7) levelend = std::max(levelend, 700);
-        else if (type == 6) {
-            stars = 3;
-            levelend = std::max(levelend, 350);
-        }
+        levelend = std::max(levelend, r.win_skip_to);
+        if (r.win_stars >= 0) stars = r.win_stars;
     }
     if (levelend > 450) {
         panel_x[1] += (cx() - panel_x[1]) * 0.1f;
@@ -439,30 +408,19 @@ void makewin(int type) {
         SetAlpha(std::min((levelend - 450) * 0.04f, 1.0f));
         drawimg(win_popup, cx(), cy() + 70);
         SetAlpha(1);
-        if (type == 1 || type == 2) {
+        if (r.win_rows) {
             drawimg(win_field, panel_x[1], cy() + 20);
             drawimg(win_field, panel_x[2], cy() + 120);
+            r.win_rows(WinRows{panel_x[1], panel_x[2], shown_gold});
         }
-        if (type == 1) {
-            gold_multiplier = streak_multiplier(shown_best_streak);
-            drawtext(std::to_string(shown_gold) + " " + gametxt(8, 2) + " x " + multiplier_text(gold_multiplier),
-                     panel_x[1] - 420, cy(), ALIGN_LEFT, 8);
-            drawtext("= " + std::to_string(static_cast<int>(shown_gold * gold_multiplier)) + " " + gametxt(8, 2),
-                     panel_x[1] + 420, cy(), ALIGN_RIGHT, 8);
-            drawtext(gametxt(8, 3) + ":", panel_x[2] - 420, cy() + 140, ALIGN_LEFT, 8);
-        } else if (type == 2) {
-            drawtext(std::to_string(shown_gold) + " " + gametxt(8, 2), panel_x[1] - 420, cy(), ALIGN_LEFT, 8);
-            drawtext("= " + std::to_string(shown_gold) + " " + gametxt(8, 2), panel_x[1] + 420, cy(), ALIGN_RIGHT, 8);
-            const bool unlimited = player_ok() && m3_move_mode[current_player] == 1;
-            drawtext(unlimited ? gametxt(8, 7) : gametxt(8, 3) + ":", panel_x[2] - 420, cy() + 140, ALIGN_LEFT, 8);
-        }
-        if (type == 1 || type == 2 || type == 6) {
+        if (r.win_stars_at != WinStars::None) {
             static Image empty_star, full_star, undo_add;
             if (!empty_star) empty_star = loadimg("data\\game/winstarempty.png");
             if (!full_star) full_star = loadimg("data\\game/winstarfull.png");
             if (!undo_add) undo_add = loadimg("data\\game/undoadd.png");
             for (int i = 1; i <= 3; ++i) {
-                const float x = type == 6 ? 110.0f * i + panel_x[3] - 220 : 110.0f * i + panel_x[3] + 60;
+                const float x = r.win_stars_at == WinStars::Centred ? 110.0f * i + panel_x[3] - 220
+                                                                     : 110.0f * i + panel_x[3] + 60;
                 const float y = cy() + 100;
                 drawimg(empty_star, x, y);
                 if (i > stars) continue;
@@ -481,7 +439,8 @@ void makewin(int type) {
                 }
             }
             if (stars == 3 && levelend == 701) playsound(56, screen_cx);
-            if (type == 1 && stars == 3 && player_ok() && undo_count[current_player] < 5 && levelend >= 651) {
+            if (r.three_stars_add_undo && stars == 3 && player_ok() && undo_count[current_player] < 5 &&
+                levelend >= 651) {
                 const float t = std::min((levelend - 651) / 50.0f, 1.0f);
                 drawimg(undo_add, panel_x[3] + 560 - (1 - t) * 600, cy() + 100);
                 if (levelend == 701) ++undo_count[current_player];
@@ -493,11 +452,11 @@ void makewin(int type) {
         kept = std::max(kept, stars);
     }
     if (levelend >= 701) {
-        const int r = end_buttons(4, current_level == 100 ? 8 : 5);
-        if (r == 1) {
+        const int b = end_buttons(4, current_level == 100 ? 8 : 5);
+        if (b == 1) {
             losereset();
             again();
-        } else if (r == 2) {
+        } else if (b == 2) {
             levelend = 1500;
             winreset();
             if (current_level < 100) go_to_map(true);
@@ -542,6 +501,37 @@ void winreset() {
     losereset();
 }
 
+void reset_player_data_for_new_level() {
+    const int P = current_player;
+    if (P >= 0 && P <= 16) {
+        savegame_active[P] = 0;
+        level_time[P] = 0;
+        // The saved match-3 board: its counters, the order givers' four grids and their eight
+        // row tables.
+        tp_value[P] = 0;
+        m3_delivered[P] = 0;
+        m3_matches[P] = 0;
+        for (auto* g : {&tp_grid_a, &tp_grid_b, &tp_grid_c, &tp_grid_d})
+            for (auto& row : (*g)[P]) row.fill(0);
+        for (auto* t : {&tp_row_a, &tp_row_b, &tp_row_c, &tp_row_d, &tp_row_e, &tp_row_f, &tp_row_g, &tp_row_h})
+            (*t)[P].fill(0);
+        best_streak[P] = 0;
+        saved_level_gold[P] = 0;
+        saved_level_points[P] = 0;
+        for (int i = 1; i <= 3; ++i) cardbar_star[P][i] = 0;
+        for (int i = 1; i <= 52; ++i) card_fly[P][i] = 0;
+        level_flag_a[P] = 1;
+        level_flag_b[P] = 0;
+        level_flag_c[P] = 0;
+        level_table_a[P][6] = 0;
+    }
+    for (const auto& r : g_routines)
+        if (r.fresh_level) r.fresh_level();
+    levelresult = 0;
+    solitaire_frame = 0;
+    endphase_counter = 0;
+}
+
 void level_register_state() {
     registry_int("levelframe", &levelframe);
     registry_int("levelend", &levelend);
@@ -559,9 +549,8 @@ void register_level_screen() {
         const auto& r = routines(type_now());
         if (screen_state == STATE_LEVEL && P == current_player && r.save_interrupted) r.save_interrupted();
     };
-    register_screen(STATE_LEVEL, instgame, showgame);
-    register_popup(298, popup_ingame);
-    register_popup(399, popup_restart);
-    register_popup(502, popup_m3_moves);
-    register_popup(550, popup_skip);
+    register_screen(STATE_LEVEL, instgame, showgame, release_level_types);
+    register_popup(POPUP_INGAME_MENU, popup_ingame);
+    register_popup(POPUP_RESTART_LEVEL, popup_restart);
+    register_popup(POPUP_SKIP_LEVEL, popup_skip);
 }

@@ -19,20 +19,79 @@ extern int unlock_point, unlock_timer;   // the map's unlock animation for a new
 // The level screen's input gate: play may take clicks (frame > 150, not paused, no popup, running).
 bool level_input_open();
 
-// What a level type brings to the level screen. Each game registers its own; a type without
-// routines shows only the background and the common overlays.
+// ---------------------------------------------------------------------------------------------
+// The level-type seam: what a level type brings to the level screen.
+//
+// How to add a level type
+//   1. Give it a code in app/ids.h (LevelTypeCode) and a folder of its own, src/<game>/, with a
+//      register.cpp whose `<game>_register()` fills a LevelTypeRoutines with what the game has and
+//      calls register_level_type(code, routines). Every field may stay empty: a type without a
+//      play routine shows its background and help and offers the skip question.
+//   2. Add the one line `<game>_register();` to the start-up's list of registrations
+//      (instmain in src/app/loop.cpp).
+//   The level screen never names a game: whatever differs from one type to the next (music,
+//   help, background, the win sequence and its panel, the built-in player's answers) is a field
+//   here, and a game's own popups are registered by the game.
+
+// What the in-game menu's help button does for a type.
+enum class IngameHelp {
+    Pages,      // opens the type's help popup at page 1 (nothing when it has none)
+    None,       // no help button; the restart button moves to the middle
+    TitleOff,   // hides the level title for this player and closes the menu
+};
+
+// Where the win panel shows the stars.
+enum class WinStars {
+    None,
+    AfterLabel,   // right of the "Stars:" label of the second row
+    Centred,      // alone in the middle of the panel
+};
+
+// What the win panel's two result rows are drawn from.
+struct WinRows {
+    float row1_x = 0, row2_x = 0;   // the centres of the two rows as they slide in
+    int gold = 0;                   // the level's gold as it was when the win began
+};
+
 struct LevelTypeRoutines {
+    // The game's own routines, in the order the level screen calls them.
     void (*load)() = nullptr;      // its pictures, on entering the level screen
-    void (*release)() = nullptr;   // ... and their release when another screen's assets load
+    void (*release)() = nullptr;   // ... and their release when another screen is entered
     void (*prepare)() = nullptr;   // a new (or resumed) level
+    void (*each_frame)() = nullptr;   // every frame before play: questions the game asks at its start
     void (*play)() = nullptr;      // one frame of play
+    bool play_through_end = false;   // play runs on through pauses and the end sequence
     void (*overlay)() = nullptr;   // bars and counters drawn over the play
     void (*after_effects)() = nullptr;   // drawn last (solitaire: the undo overlay)
     void (*clear_labels)() = nullptr;    // the floating labels of the level
     void (*save_interrupted)() = nullptr;   // store the running level in the profile when saving
+    void (*fresh_level)() = nullptr;   // forget this game's part of an interrupted level of the player
+    void (*end_frame)() = nullptr;     // every frame of the win or lose sequence
+    void (*autoplay)() = nullptr;      // the built-in player's answers to the game's own questions
+
+    // What the common level screen does for the type.
+    const char* music = nullptr;     // looping track on entering; none leaves the music playing
+    bool music_by_level = false;     // music + (level mod 3 + 1) + ".ogg": three tracks in turn
+    bool load_background = true;     // the level's background picture is loaded ...
+    bool draw_background = true;     // ... and drawn behind the play
+    int help_popup = 0;              // the type's help pages (a popup number, 0 for none)
+    int help_page_always = 0;        // the page every level of the type opens with (0: by level)
+    IngameHelp ingame_help = IngameHelp::Pages;
+    bool shop_before = false;        // the shop opens before its levels (from level 3)
+
+    // The win sequence (frames of `levelend`).
+    int win_skip_to = 0;     // it jumps ahead to this frame at once (350 the panel, 700 the buttons)
+    int win_dim_from = 0;    // the level darkens from this frame on
+    int win_stars = -1;      // stars every win earns (-1: the game counts them)
+    void (*win_begins)() = nullptr;               // the first frame of a win
+    void (*win_rows)(const WinRows&) = nullptr;   // the two result rows, on their fields
+    WinStars win_stars_at = WinStars::None;
+    bool three_stars_add_undo = false;            // three stars give an undo (up to five)
 };
 void register_level_type(int type, const LevelTypeRoutines& r);
 const LevelTypeRoutines* level_type_routines(int type);
+// Releases the pictures of every level type (the level screen's part of leaving it).
+void release_level_types();
 
 // Puts the level screen and its popups into the screen and popup tables.
 void register_level_screen();
@@ -47,7 +106,10 @@ void winreset();
 void losereset();
 void levelhelp();
 void choosemusic();
-void level_autoplay(int type);   // the test harness's built-in player on the level screen
+void level_autoplay(int type);   // the built-in player on the level screen
+// Clears the current player's interrupted level so that the next start deals afresh (each game
+// forgets its own part through its fresh_level routine).
+void reset_player_data_for_new_level();
 
 // Gold with flying coins and floating numbers: mode 1 to the level's gold, mode 2 straight to
 // the player's, mode 3 the sound only.

@@ -11,10 +11,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "effects/effects.h"
 #include "effects/fxmath.h"
-#include "screens/screens.h"
+#include "harness/harness.h"
+#include "pictures/pictures.h"
 #include "ui/ui.h"
 
 namespace {

@@ -8,10 +8,23 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/autoplay.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "harness/harness.h"
 #include "platform/platform.h"
+
+namespace {
+int click_release = 0;   // frames until the built-in player's press is let go
+
+// Window pixels for a virtual position: the frame divides by the scale factors and truncates,
+// so a hair past the exact product lands on the wanted virtual pixel.
+void move_to(int x, int y) {
+    const double wx = scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x;
+    const double wy = scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y;
+    input_feed::mouse_move(wx, wy);
+}
+}  // namespace
 
 #ifndef VELLUMOOR_VERSION
 #define VELLUMOOR_VERSION "0.0.9"
@@ -46,7 +59,6 @@ struct Run {
     bool failed = false;
     long frame_limit = -1;
     std::vector<std::pair<long, std::string>> shots;
-    int autoplay = 0;
 };
 Run g_run;
 
@@ -311,17 +323,17 @@ void fail(const Command& c, const std::string& msg) {
 // Input commands, taking effect during this frame's poll.
 void apply_input(const Command& c) {
     switch (c.cmd) {
-        case Cmd::Move: harness_move(c.x, c.y); break;
+        case Cmd::Move: move_to(c.x, c.y); break;
         case Cmd::Click:
         case Cmd::RClick: {
             int b = c.cmd == Cmd::Click ? 1 : 2;
-            harness_move(c.x, c.y);
+            move_to(c.x, c.y);
             input_feed::mouse_button(b, true);
             g_run.releases.push_back({-b, false});
             break;
         }
         case Cmd::Press:
-            harness_move(c.x, c.y);
+            move_to(c.x, c.y);
             input_feed::mouse_button(1, true);
             break;
         case Cmd::Release: input_feed::mouse_button(1, false); break;
@@ -339,7 +351,7 @@ void apply_input(const Command& c) {
             if (!registry_write(c.names[0], c.value, err)) fail(c, err);
             break;
         }
-        case Cmd::Autoplay: g_run.autoplay = c.flag ? 1 : 0; break;
+        case Cmd::Autoplay: autoplay_set_on(c.flag); break;
         case Cmd::StartLevel: harness_startlevel(c.x); break;
         default: break;
     }
@@ -448,6 +460,7 @@ bool harness_load_script(const HarnessOptions& opt) {
     registry_add_frame_state();
     effects_register_names();
     g_run = Run{};
+    autoplay_set_on(false);
     g_run.frame_limit = opt.frames;
     g_run.shots = opt.screenshots;
     if (opt.script.empty()) return true;
@@ -488,28 +501,22 @@ void harness_begin_frame() {
 }
 
 namespace {
-int click_release = 0;   // frames until the built-in player's press is let go
+// The built-in player's moves and clicks of this frame become input for the next frame's poll.
+void play_autoplay_actions() {
+    for (const AutoplayAction& a : autoplay_take()) {
+        move_to(a.x, a.y);
+        if (!a.click) continue;
+        input_feed::mouse_button(1, true);
+        click_release = 2;
+    }
+}
 }  // namespace
-
-// Window pixels for a virtual position: the frame divides by the scale factors and truncates,
-// so a hair past the exact product lands on the wanted virtual pixel.
-void harness_move(int x, int y) {
-    const double wx = scale_x > 0 ? x * static_cast<double>(scale_x) + 1e-3 : x;
-    const double wy = scale_y > 0 ? y * static_cast<double>(scale_y) + 1e-3 : y;
-    input_feed::mouse_move(wx, wy);
-}
-
-void harness_click(int x, int y) {
-    harness_move(x, y);
-    input_feed::mouse_button(1, true);
-    click_release = 2;
-}
-
-bool harness_click_pending() { return click_release > 0; }
 
 void harness_end_frame() {
     // The press made during this frame is seen by the next frame's poll; let go after that one.
+    play_autoplay_actions();
     if (click_release > 0 && --click_release == 0) input_feed::mouse_button(1, false);
+    autoplay_set_pressed(click_release > 0);
     for (const auto& [f, path] : g_run.shots)
         if (f == g_run.frame) RequestScreenshot(path);
     while (g_run.next < g_run.cmds.size()) {
@@ -596,4 +603,3 @@ int harness_audition(const HarnessOptions& opt) {
 }
 
 long harness_frame() { return g_run.frame; }
-int harness_autoplay() { return g_run.autoplay; }

@@ -2,10 +2,11 @@
 // registry that maps state names to the game's globals for `expect` and `print`.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "app/registry.h"
 
 struct HarnessOptions {
     bool headless = false;
@@ -36,34 +37,15 @@ int harness_exit_status();
 // The developer page of text styles (instead of the intro).
 void harness_open_textpage();
 void harness_release_textpage();
+// The developer page that shows every effect kind and burst at once (`--effects-gallery`).
+constexpr int STATE_EFFECTS_GALLERY = 91;
+void open_effects_gallery();
+void release_effects_gallery();
 // The listening command: plays one bank entry or track through the real sound path; exit status.
 int harness_audition(const HarnessOptions& opt);
 long harness_frame();
-int harness_autoplay();                 // 1 while the built-in player may act
 void harness_startlevel(int level);     // the script command startlevel N
-// The built-in player's click at virtual screen pixels: pressed now, seen by the next frame's
-// input poll, let go after that frame.
-void harness_click(int x, int y);
-void harness_move(int x, int y);   // the pointer to virtual screen pixels
-bool harness_click_pending();
 const std::string& harness_usage();
 
-// ---------------------------------------------------------------------------------------------
-// The state registry. Names of integer and float globals, and tables with up to three indexes
-// (`level_stars[2][5]`); floats are printed with three decimals and compared within 0.001.
-
-void registry_int(const std::string& name, int* value);
-void registry_float(const std::string& name, float* value);
-// A table of ints: element [i][j][k] lives at base + i*stride0 + j*stride1 + k; dims give the
-// count of each index (0 for unused ones).
-void registry_table(const std::string& name, int* base, int dim0, int dim1 = 0, int dim2 = 0);
-// A value computed on demand.
-void registry_getter(const std::string& name, int (*get)());
-// A per-player field: the name alone reads the current player's entry.
-void registry_current(const std::string& name, std::array<int, 17>* per_slot);
-bool registry_read(const std::string& expr, double& out, bool& is_float, std::string& error);
-// Whether a script may name this (the name and its indexes exist).
-bool registry_check(const std::string& expr, std::string& error);
-bool registry_write(const std::string& expr, double value, std::string& error);
-std::vector<std::string> registry_names();
+// Every part's state names, registered once at start (before a script is checked).
 void registry_add_frame_state();   // the frame's globals; called once at start

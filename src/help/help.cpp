@@ -11,18 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
-#include "harness/harness.h"
+#include "app/autoplay.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
+#include "pictures/pictures.h"
 #include "solitaire/solitaire.h"
 #include "solitaire/table.h"
 #include "text/text.h"
 #include "ui/ui.h"
 
-int help_by_level = 0;
 int help_clock = 0;
 float help_alpha = 0;
 
@@ -460,7 +459,7 @@ void end_frame() {
     // The test harness's built-in player reads a help for a second, then closes it.
     static int shown = 0;
     shown = popup_phase == 1 && popup_state >= 16 ? shown + 1 : 0;
-    if (harness_autoplay() && shown > 50) close_help();
+    if (autoplay_on() && shown > 50) close_help();
     if (popup_phase == 2 && popup_state <= 1) help_release();
 }
 
@@ -654,33 +653,33 @@ void popup_hidden_help() {
 
 }  // namespace
 
-int help_page_count(int popup) { return popup == 102 ? 9 : popup == 505 ? 8 : 1; }
+int help_page_count(int popup) { return popup == POPUP_CARD_HELP ? 9 : popup == POPUP_MATCH3_HELP ? 8 : 1; }
 
 bool help_back_open(int popup, int page, int level, bool by_level) {
     if (page <= 1) return false;
     if (!by_level) return true;
-    if (popup == 102) return !((level == 3 && page == 6) || (level == 4 && page == 7) || (level == 5 && page == 9));
-    if (popup == 505) return !(level == 23 && page == 6);
+    if (popup == POPUP_CARD_HELP) return !((level == 3 && page == 6) || (level == 4 && page == 7) || (level == 5 && page == 9));
+    if (popup == POPUP_MATCH3_HELP) return !(level == 23 && page == 6);
     return true;
 }
 
 bool help_next_open(int popup, int page, int level, bool by_level) {
     if (page >= help_page_count(popup)) return false;
     if (!by_level) return true;
-    if (popup == 102)
+    if (popup == POPUP_CARD_HELP)
         return !((level == 2 && page == 5) || (level == 3 && page == 6) || (level == 4 && page == 8) ||
                  (level == 5 && page == 9));
-    if (popup == 505) return !(level == 8 && page == 5);
+    if (popup == POPUP_MATCH3_HELP) return !(level == 8 && page == 5);
     return true;
 }
 
 void help_release() { pics = Pictures{}; }
 
 void help_register() {
-    register_popup(102, popup_card_help);
-    register_popup(505, popup_match_help);
-    register_popup(506, popup_room_help);
-    register_popup(509, popup_tile_help);
-    register_popup(510, popup_feast_help);
-    register_popup(511, popup_hidden_help);
+    register_popup(POPUP_CARD_HELP, popup_card_help);
+    register_popup(POPUP_MATCH3_HELP, popup_match_help);
+    register_popup(POPUP_ROOM_HELP, popup_room_help);
+    register_popup(POPUP_TILE_HELP, popup_tile_help);
+    register_popup(POPUP_TIME_MANAGEMENT_HELP, popup_feast_help);
+    register_popup(POPUP_HIDDEN_HELP, popup_hidden_help);
 }

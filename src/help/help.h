@@ -3,10 +3,6 @@
 // adventure rooms (506), the tile puzzle (509), the zombie feast (510) and the hidden things (511).
 #pragma once
 
-// 1 while the open help was opened by the level itself at its start: then the player may only
-// page within the part of the help that level introduces. The in-game menu opens it with 0.
-extern int help_by_level;
-
 // The page clock (frames since the page or its loop began) and the scene's fade, 0..1.
 extern int help_clock;
 extern float help_alpha;

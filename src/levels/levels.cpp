@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/app.h"
-#include "harness/harness.h"
+#include "app/state.h"
+#include "app/registry.h"
 #include "platform/platform.h"
 #include "profiles/profiles.h"
 
@@ -20,7 +20,6 @@ std::array<int, 201> level_tm_a{}, level_tm_b{}, level_tm_c{}, level_tm_d{};
 int levelresult = 0;
 int solitaire_frame = 0;
 int endphase_counter = 0;
-LevelResetHooks level_reset_hooks;
 
 namespace {
 
@@ -94,37 +93,6 @@ void loadlevels() {
         else if (type == 8) level_typeindex[L] = ++scenes;
         else if (type == 7) level_typeindex[L] = ++puzzles;
     }
-}
-
-void reset_player_data_for_new_level() {
-    if (level_reset_hooks.adventure) level_reset_hooks.adventure();
-    const int P = current_player;
-    if (P >= 0 && P <= 16) {
-        savegame_active[P] = 0;
-        level_time[P] = 0;
-        // The saved match-3 board: its counters, the order givers' four grids and their eight
-        // row tables.
-        tp_value[P] = 0;
-        m3_delivered[P] = 0;
-        m3_matches[P] = 0;
-        for (auto* g : {&tp_grid_a, &tp_grid_b, &tp_grid_c, &tp_grid_d})
-            for (auto& row : (*g)[P]) row.fill(0);
-        for (auto* t : {&tp_row_a, &tp_row_b, &tp_row_c, &tp_row_d, &tp_row_e, &tp_row_f, &tp_row_g, &tp_row_h})
-            (*t)[P].fill(0);
-        best_streak[P] = 0;
-        saved_level_gold[P] = 0;
-        saved_level_points[P] = 0;
-        for (int i = 1; i <= 3; ++i) cardbar_star[P][i] = 0;
-        for (int i = 1; i <= 52; ++i) card_fly[P][i] = 0;
-        level_flag_a[P] = 1;
-        level_flag_b[P] = 0;
-        level_flag_c[P] = 0;
-        level_table_a[P][6] = 0;
-    }
-    if (level_reset_hooks.match3) level_reset_hooks.match3();
-    levelresult = 0;
-    solitaire_frame = 0;
-    endphase_counter = 0;
 }
 
 void levels_register_state() {

@@ -31,16 +31,5 @@ extern int levelresult;            // 0 running, 1 won, 2 lost
 extern int solitaire_frame;        // frames of the running solitaire level
 extern int endphase_counter;       // frames of the solitaire's end phase
 
-// Clears the current player's interrupted level so that the next start deals afresh.
-void reset_player_data_for_new_level();
-
-// Resets of the games that keep their own per-player level state; each game sets its own when it
-// is built (the adventure rooms clear the room state, match-3 its saved board).
-struct LevelResetHooks {
-    void (*adventure)() = nullptr;
-    void (*match3)() = nullptr;
-};
-extern LevelResetHooks level_reset_hooks;
-
 // Names the catalogue's tables for the test harness (level_type[8] and so on).
 void levels_register_state();

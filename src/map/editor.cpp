@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "map/map.h"
 #include "map/map_internal.h"
 #include "ui/ui.h"

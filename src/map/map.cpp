@@ -7,16 +7,16 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "game/level.h"
-#include "harness/harness.h"
+#include "app/autoplay.h"
+#include "app/registry.h"
 #include "levels/levels.h"
 #include "map/map_internal.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
-#include "shop/shop.h"
+#include "pictures/pictures.h"
 #include "text/text.h"
 #include "ui/ui.h"
 
@@ -63,24 +63,24 @@ bool point_exists(int i) { return i >= 1 && i <= MAP_POINTS && mappoint_kind[i] 
 // campaign won) it presses the play button, which leads on to the story or the outro.
 
 void map_autoplay() {
-    if (!harness_autoplay() || harness_click_pending() || player() < 0) return;
+    if (!autoplay_on() || autoplay_busy() || player() < 0) return;
     if (fade_mode != 1 || fade_level < 255 || popup_state != 0 || map_editor == 1 || map_frame < 10) return;
     if (unlock_timer > 0 && unlock_timer < kUnlockDone && point_exists(unlock_point)) return;
     const int lr = reached();
     if (!point_exists(lr)) {
-        harness_click(screen_cx, screen_h - 50);
+        autoplay_click(screen_cx, screen_h - 50);
         return;
     }
     const int x = static_cast<int>(std::trunc(mappoint_x[lr] + map_scroll));
     const int y = mappoint_y[lr];
     if (std::fabs(map_scroll - map_scroll_target) > 1.0f) {
         // The map is still gliding: keep the pointer away from the scrolling edges meanwhile.
-        if (mouse_x < 100 || mouse_x > screen_w - 100 || mouse_y <= 100) harness_move(screen_cx, screen_cy);
+        if (mouse_x < 100 || mouse_x > screen_w - 100 || mouse_y <= 100) autoplay_move(screen_cx, screen_cy);
         return;
     }
-    if (x < 100) harness_move(20, screen_cy);
-    else if (x > screen_w - 100) harness_move(screen_w - 20, screen_cy);
-    else harness_click(x, y);
+    if (x < 100) autoplay_move(20, screen_cy);
+    else if (x > screen_w - 100) autoplay_move(screen_w - 20, screen_cy);
+    else autoplay_click(x, y);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -376,23 +376,12 @@ void map_chooselevel(int level, bool from_button) {
 void instadventuremap(int) {
     previous_state = screen_state;
     map_editor = -1;
-    deleteloadstuff_dynamic();
-    deletemenustuff_dynamic();
-    deleteintrostuff_dynamic();
-    deletegamebg_dynamic();
-    deleteshopstuff_dynamic();
-    for (int t = 0; t < 32; ++t)
-        if (const LevelTypeRoutines* r = level_type_routines(t); r && r->release) r->release();
     map_scroll = 0;
     clearmappoints();
     loadmappoints();
     loadmapstuff_dynamic();
-    cleareffects();
+    screen_begins();
     clearmapglow();
-    popup_state = 0;
-    popup_phase = 0;
-    paused = -1;
-    input_enabled = 1;
     map_frame = 0;
     map_hovered = 0;
     map_drag_index = 0;
@@ -408,12 +397,8 @@ void instadventuremap(int) {
 }
 
 void showadventuremap() {
-    // The last black frame of a fade-out: the next screen starts now, so the map lets go of its
-    // pictures (the painted moor alone is four full screens).
-    if (fade_mode == 2 && fade_level <= 0) {
-        deletemapstuff_dynamic();
-        return;
-    }
+    // The last black frame of a fade-out draws nothing: the next screen starts now.
+    if (fade_mode == 2 && fade_level <= 0) return;
     map_autoplay();
     fade_colour();
     ++map_frame;
@@ -488,7 +473,7 @@ void map_register_state() {
 }
 
 void map_register() {
-    register_screen(STATE_MAP, instadventuremap, showadventuremap);
+    register_screen(STATE_MAP, instadventuremap, showadventuremap, deletemapstuff_dynamic);
     effect_hooks.map_scroll = [] { return map_scroll; };
     effect_hooks.map_implosion = &implosion;
 }

@@ -1,6 +1,6 @@
 // Backgrounds by level and the shared picture routines.
-#include "app/app.h"
-#include "screens/screens.h"
+#include "app/state.h"
+#include "pictures/pictures.h"
 
 Image game_bg;
 

@@ -75,4 +75,6 @@ struct DrawRecord {
 void draw_record_enable(bool on);
 const std::vector<DrawRecord>& draw_record_last_frame();
 int draw_calls_last_frame();
+// Pictures alive now (loaded and not yet released by every holder).
+int images_live();
 void draw_frame_boundary();   // called by Flip

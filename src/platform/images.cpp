@@ -54,6 +54,12 @@ ImageData::~ImageData() {
     if (next) next->prev = prev;
 }
 
+int images_live() {
+    int n = 0;
+    for (const ImageData* d = g_live; d; d = d->next) ++n;
+    return n;
+}
+
 void images_release_textures() {
     for (ImageData* d = g_live; d; d = d->next) {
         for (auto& p : d->pages) release_texture(p.tex);

@@ -6,10 +6,9 @@
 #include <iterator>
 #include <vector>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "platform/platform.h"
 #include "text/text.h"
-#include "ui/ui.h"
 
 std::array<std::string, 17> player_name;
 SlotInts player_spare1{}, undo_count{}, level_selected{}, m3_mode{}, savegame_active{}, player_spare2{}, player_id{},
@@ -255,8 +254,7 @@ int namecheck() {
     for (int other = 1; other <= 16; ++other) {
         if (other == P) continue;
         if (!player_name[other].empty() && trim_blanks(player_name[other]) == name) {
-            openpopup(398);
-            return 0;
+            return -1;
         }
     }
     return 1;

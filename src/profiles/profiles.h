@@ -67,6 +67,6 @@ extern void (*saveplayer_level_hook)(int slot);   // false when the file could n
 void resetplayer(int slot);
 void restartplayer(int slot);
 void rankplayers();
-// Validates the name typed for current_player: 1 when it may be kept. An empty name becomes the
-// default name; a name another slot already has is refused.
+// Validates the name typed for current_player: 1 when it may be kept, -1 when another slot
+// already has it, 0 without a current player. An empty name becomes the default name.
 int namecheck();

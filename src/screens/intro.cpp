@@ -1,5 +1,5 @@
 // The intro, splash and loading screens, and the common loading before them.
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "levels/levels.h"
@@ -22,9 +22,14 @@ int logo_frame = 0;
 float logo_x = 0, logo_y = 350;
 
 void registerscreens() {
-    register_screen(STATE_INTRO, instintro, showintro);
-    register_screen(STATE_LOADING, [](int) { instload(); }, showload);
-    register_screen(STATE_MENU, instmenu, showmenu);
+    register_screen(STATE_INTRO, instintro, showintro, deleteintrostuff_dynamic);
+    register_screen(STATE_LOADING, [](int) { instload(); }, showload, deleteloadstuff_dynamic);
+    // The background picture is the menu's; the loading and level screens load theirs into the
+    // same place, so it goes whenever a screen but the menu is entered.
+    register_screen(STATE_MENU, instmenu, showmenu, [] {
+        deletemenustuff_dynamic();
+        deletegamebg_dynamic();
+    });
 }
 
 void loadmaingraphics() {
@@ -154,7 +159,6 @@ void instload() {
     bar_y = static_cast<float>(screen_h + 100);
     load_progress = 0;
     load_timer = 0;
-    deleteintrostuff_dynamic();
     loadloadstuff_dynamic();
     logo_frame = 0;
     playsound(41, screen_cx);

@@ -1,7 +1,7 @@
 // The main menu and its popups: quit, options, information, continue or restart, start choice.
 #include <algorithm>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "game/level.h"
 #include "profiles/profiles.h"
@@ -55,9 +55,6 @@ void deletemenustuff_dynamic() {
 
 void instmenu(int) {
     previous_state = screen_state;
-    // Release what the other screens hold (the ones that exist so far).
-    deleteloadstuff_dynamic();
-    deleteintrostuff_dynamic();
     loadmenustuff_dynamic();
     input_enabled = 1;
     current_level = 0;
@@ -92,7 +89,7 @@ void newfirstplayer() {
     current_player = 1;
     player_name[1].clear();
     player_id[1] = Rand(0, 100000);
-    openpopup(105);
+    openpopup(POPUP_NAME_ENTRY);
 }
 
 void showmenu() {
@@ -120,15 +117,15 @@ void showmenu() {
             newfirstplayer();
         } else if (level_selected[current_player] == 0) {
             Print("1");
-            openpopup(504);
+            openpopup(POPUP_START_CHOICE);
         } else {
             Print("2");
-            openpopup(107);
+            openpopup(POPUP_CONTINUE);
         }
     }
-    if (button(screen_cx, static_cast<int>(menu_btn_y[2]), 17, 1, menutxt(18, 2)) == 3) openpopup(100);
-    if (button(screen_cx, static_cast<int>(menu_btn_y[3]), 17, 1, menutxt(18, 3)) == 3) openpopup(103);
-    if (button(screen_cx, static_cast<int>(menu_btn_y[4]), 17, 1, menutxt(18, 4)) == 3) openpopup(99);
+    if (button(screen_cx, static_cast<int>(menu_btn_y[2]), 17, 1, menutxt(18, 2)) == 3) openpopup(POPUP_OPTIONS);
+    if (button(screen_cx, static_cast<int>(menu_btn_y[3]), 17, 1, menutxt(18, 3)) == 3) openpopup(POPUP_PLAYERS);
+    if (button(screen_cx, static_cast<int>(menu_btn_y[4]), 17, 1, menutxt(18, 4)) == 3) openpopup(POPUP_QUIT);
     menugreeting(screen_cx, 430);
     SetAlpha(1);
     drawpopup();
@@ -282,13 +279,12 @@ void popup_information() {
 }
 }  // namespace
 
-void registerplayerpopups();
 
 void registermenupopups() {
-    register_popup(99, popup_quit);
-    register_popup(100, popup_options);
-    register_popup(101, popup_information);
-    register_popup(107, popup_continue);
-    register_popup(504, popup_startchoice);
+    register_popup(POPUP_QUIT, popup_quit);
+    register_popup(POPUP_OPTIONS, popup_options);
+    register_popup(POPUP_INFORMATION, popup_information);
+    register_popup(POPUP_CONTINUE, popup_continue);
+    register_popup(POPUP_START_CHOICE, popup_startchoice);
     registerplayerpopups();
 }

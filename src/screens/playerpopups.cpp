@@ -1,6 +1,6 @@
 // The player-management popups: the player list, the name entry, deleting a player, a name
 // already in use, and restarting the campaign.
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "profiles/profiles.h"
 #include "screens/screens.h"
@@ -62,11 +62,11 @@ void popup_playerlist() {
             current_player = P;
             player_name[P].clear();
             player_id[P] = Rand(0, 100000);
-            switch_to(105);
+            switch_to(POPUP_NAME_ENTRY);
             break;
         }
     }
-    if (button(screen_cx + 350, screen_cy + 380, 3, any ? 2 : -1, menutxt(10, 5)) == 3 && has_name(current_player)) switch_to(106);
+    if (button(screen_cx + 350, screen_cy + 380, 3, any ? 2 : -1, menutxt(10, 5)) == 3 && has_name(current_player)) switch_to(POPUP_DELETE_PLAYER);
 }
 
 void popup_nameentry() {
@@ -93,12 +93,14 @@ void popup_nameentry() {
     std::string shown = name + ((frame_counter / 20) % 2 == 0 ? "_" : " ");
     drawtext(shown, cx(), cy() - 7, ALIGN_CENTRE, 3);
     if (button(screen_cx, screen_cy + 250, 3, 2, menutxt(11, 5)) == 3) confirm = true;
-    if (confirm && popup_state == 16 && namecheck() == 1) {
+    const int named = confirm && popup_state == 16 ? namecheck() : 0;
+    if (named == -1) openpopup(POPUP_NAME_IN_USE);
+    if (named == 1) {
         savesettings(0);
         saveplayer(P);
         playsound(50, screen_cx);
         first_player = 0;
-        switch_to(504);
+        switch_to(POPUP_START_CHOICE);
         return;
     }
     if (button(screen_cx + 340, screen_cy - 280, 18, 2, "") == 3 || escape_now()) {
@@ -109,7 +111,7 @@ void popup_nameentry() {
             popup_phase = 2;
         } else {
             current_player = g_previous_player;
-            switch_to(103);
+            switch_to(POPUP_PLAYERS);
         }
     }
 }
@@ -138,18 +140,18 @@ void popup_deleteplayer() {
             }
         if (current_player >= 0) {
             rankplayers();
-            switch_to(103);
+            switch_to(POPUP_PLAYERS);
         } else {
             popup_phase = 2;
         }
         savesettings(0);
     } else if (r == 2 || escape_now()) {
-        switch_to(103);
+        switch_to(POPUP_PLAYERS);
     }
 }
 
 void popup_nameinuse() {
-    if (dialog(6, 7, 8, 9, 0) == 1 || escape_now()) switch_to(105);
+    if (dialog(6, 7, 8, 9, 0) == 1 || escape_now()) switch_to(POPUP_NAME_ENTRY);
 }
 
 void popup_restart() {
@@ -159,15 +161,15 @@ void popup_restart() {
         saveplayer(current_player);
         popup_phase = 2;
     } else if (r == 2 || escape_now()) {
-        switch_to(107);
+        switch_to(POPUP_CONTINUE);
     }
 }
 }  // namespace
 
 void registerplayerpopups() {
-    register_popup(103, popup_playerlist);
-    register_popup(105, popup_nameentry);
-    register_popup(106, popup_deleteplayer);
-    register_popup(398, popup_nameinuse);
-    register_popup(432, popup_restart);
+    register_popup(POPUP_PLAYERS, popup_playerlist);
+    register_popup(POPUP_NAME_ENTRY, popup_nameentry);
+    register_popup(POPUP_DELETE_PLAYER, popup_deleteplayer);
+    register_popup(POPUP_NAME_IN_USE, popup_nameinuse);
+    register_popup(POPUP_RESTART_CAMPAIGN, popup_restart);
 }

@@ -1,9 +1,10 @@
-// The front-end screens: intro and loading, main menu, backgrounds and picture routines, outro.
+// The front-end screens: intro and loading, the main menu and its popups, the player popups.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "pictures/pictures.h"
 #include "platform/platform.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -57,26 +58,4 @@ void menugreeting(int x, int y);
 void newfirstplayer();
 // The popups that belong to the menu and to the players are plugged into the popup table.
 void registermenupopups();
-
-// ---------------------------------------------------------------------------------------------
-// Backgrounds and the picture routines every screen loads and draws through (a missing picture
-// is skipped silently everywhere).
-
-extern Image game_bg;
-int background_number(int level);
-void loadgamebg_dynamic(int level);
-void deletegamebg_dynamic();
-void drawgamebg();
-
-Image loadimg(const std::string& path);
-Image loadimg_handle(const std::string& path, float hx, float hy);
-Image loadanim(const std::string& path, int w, int h, int count);
-void drawimg(const Image& img, float x, float y);
-void drawimg_onscreen(const Image& img, float x, float y);
-void drawimg_ex(const Image& img, float x, float y, float rotation, float sx, float sy, int frame);
-void drawframe(const Image& img, float x, float y, int frame, int frames);
-void drawframe_ex(const Image& img, float x, float y, int frame, int frames, float rotation, float sx, float sy);
-void resetdrawstate();
-float min1(float v);
-float max0(float v);
-void setalpha_clamped(float v);
+void registerplayerpopups();

@@ -5,13 +5,14 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "game/level.h"
-#include "harness/harness.h"
+#include "app/autoplay.h"
+#include "app/registry.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
+#include "pictures/pictures.h"
 #include "text/text.h"
 #include "ui/ui.h"
 
@@ -97,7 +98,8 @@ void loadshopstuff() {
 
 }  // namespace
 
-// The shop's pictures go when a level starts (the two painted rooms alone are two full screens).
+// The shop's pictures go when another screen is entered (the two painted rooms alone are two full
+// screens).
 void deleteshopstuff_dynamic() {
     for (Image* img : {&shop_bg, &fire_bg, &bar_left, &bar_right, &socket_left, &socket_right, &probe}) img->reset();
     for (auto& img : wild_small) img.reset();
@@ -272,7 +274,7 @@ void draw_buttons() {
     }
     if (button(x[0], y[0], 10, 1, gametxt(10, 20)) == 3) leave_to_map();
     if (button(x[1], y[1], 10, 1, gametxt(10, 21)) == 3) go_to_level();
-    if (button(x[2], y[2], 10, 1, gametxt(10, 22)) == 3) openpopup(112);
+    if (button(x[2], y[2], 10, 1, gametxt(10, 22)) == 3) openpopup(POPUP_SHOP_TUTORIAL);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,21 +429,11 @@ void instshop(int level) {
     previous_state = screen_state;
     screen_state = STATE_SHOP;
     shop_level = level > 0 ? level : map_level_chosen;
-    deleteloadstuff_dynamic();
-    deletemenustuff_dynamic();
-    deleteintrostuff_dynamic();
-    deletegamebg_dynamic();
-    for (int t = 0; t < 32; ++t)
-        if (const LevelTypeRoutines* r = level_type_routines(t); r && r->release) r->release();
     loadshopstuff();
     shop_readprices();
-    cleareffects();
+    screen_begins();
     clearglow();
     clearmapglow();
-    popup_state = 0;
-    popup_phase = 0;
-    paused = -1;
-    input_enabled = 1;
     shop_message = shop_message_frame = shop_message_price = 0;
     shop_frame = 0;
     shop_flash_socket = shop_flash_set = 0;
@@ -456,7 +448,7 @@ void showshop() {
     draw_room();
     active_layer = popup_state > 0 ? 2 : 1;
     if (paused == -1) ++shop_frame;
-    if (shop_frame == 50 && have_player() && level_selected[current_player] == 3 && popup_state == 0) openpopup(112);
+    if (shop_frame == 50 && have_player() && level_selected[current_player] == 3 && popup_state == 0) openpopup(POPUP_SHOP_TUTORIAL);
     if (!have_player()) {
         // Nothing to sell to: straight on.
         if (fade_mode == 1) go_to_level();
@@ -478,11 +470,11 @@ void showshop() {
 // The test harness's built-in player in the shop buys nothing: it reads the tutorial for a moment,
 // closes it and goes on to the level.
 void shop_autoplay() {
-    if (!harness_autoplay() || harness_click_pending() || shop_frame < 80) return;
-    if (popup_id == 112 && popup_state >= 16 && popup_phase == 1) {
-        harness_click(screen_w - 160, 50);
+    if (!autoplay_on() || autoplay_busy() || shop_frame < 80) return;
+    if (popup_id == POPUP_SHOP_TUTORIAL && popup_state >= 16 && popup_phase == 1) {
+        autoplay_click(screen_w - 160, 50);
     } else if (popup_state == 0 && fade_mode != 2) {
-        harness_click(screen_w == 1440 ? screen_cx : screen_cx + 200, screen_w == 1440 ? screen_cy + 400 : screen_cy + 360);
+        autoplay_click(screen_w == 1440 ? screen_cx : screen_cx + 200, screen_w == 1440 ? screen_cy + 400 : screen_cy + 360);
     }
 }
 
@@ -497,6 +489,6 @@ void shop_register_state() {
 }
 
 void shop_register() {
-    register_screen(STATE_SHOP, instshop, showshop);
-    register_popup(112, popup_shoptutorial);
+    register_screen(STATE_SHOP, instshop, showshop, deleteshopstuff_dynamic);
+    register_popup(POPUP_SHOP_TUTORIAL, popup_shoptutorial);
 }

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "game/level.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
+#include "pictures/pictures.h"
 #include "solitaire/solitaire.h"
 #include "solitaire/table.h"
 

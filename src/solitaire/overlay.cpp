@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "game/level.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
+#include "pictures/pictures.h"
 #include "solitaire/solitaire.h"
 #include "solitaire/table.h"
 #include "text/text.h"
@@ -263,7 +263,7 @@ void solitaireui() {
     const bool pressed = button(bx, by, 11, 1, gametxt(3, 3)) == 3;
     SetColor(r, g, b);
     SetAlpha(a);
-    if (pressed && popup_state == 0 && paused == -1 && levelend == 0) openpopup(298);
+    if (pressed && popup_state == 0 && paused == -1 && levelend == 0) openpopup(POPUP_INGAME_MENU);
     // 4.
     cardbar();
     combobar();

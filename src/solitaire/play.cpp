@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "game/level.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
+#include "pictures/pictures.h"
 #include "solitaire/solitaire.h"
 #include "solitaire/table.h"
 #include "text/text.h"
@@ -669,7 +669,7 @@ void popup_stuck() {
 
 }  // namespace
 
-void solitaire_register_popups() { register_popup(507, popup_stuck); }
+void solitaire_register_popups() { register_popup(POPUP_STUCK, popup_stuck); }
 
 void stuckcheck() {
     const int P = table_player();
@@ -694,7 +694,7 @@ void stuckcheck() {
         endlevel_now();
         return;
     }
-    if (stuck_declined == 0) openpopup(507);
+    if (stuck_declined == 0) openpopup(POPUP_STUCK);
     stuck_alpha = std::min(stuck_alpha + 0.05f, 1.0f);
     const float a = GetAlpha();
     SetAlpha(a * stuck_alpha);

@@ -5,12 +5,12 @@
 #include <array>
 #include <cmath>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "game/level.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
+#include "pictures/pictures.h"
 #include "solitaire/solitaire.h"
 #include "solitaire/table.h"
 #include "ui/ui.h"

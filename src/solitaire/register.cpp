@@ -1,12 +1,17 @@
-// The solitaire as level type 1: its routines for the level screen, the state names scripts may
-// read, and the built-in player of the test harness.
+// The solitaire as a level type: its routines for the level screen, its part of the win panel,
+// the state names scripts may read, and its built-in player.
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "effects/effects.h"
 #include "game/level.h"
-#include "harness/harness.h"
+#include "app/autoplay.h"
+#include "app/registry.h"
 #include "levels/levels.h"
 #include "profiles/profiles.h"
 #include "solitaire/solitaire.h"
@@ -36,6 +41,43 @@ void solitaire_save_interrupted() {
     saved_level_points[P] = 0;   // no rule of the solitaire awards level points
 }
 
+float streak_multiplier(int best) {
+    if (best < 5) return 1.0f;
+    return std::min(1.0f + 0.25f * static_cast<float>(best - 4), 3.0f);
+}
+
+namespace {
+
+int win_best_streak = 0;   // the best streak of the won level, as the win began
+
+std::string multiplier_text(float m) {
+    char buf[16];
+    if (std::fabs(m * 2 - std::round(m * 2)) < 0.001f) std::snprintf(buf, sizeof buf, "%.1f", m);
+    else std::snprintf(buf, sizeof buf, "%.2f", m);
+    return buf;
+}
+
+void win_begins() {
+    const int P = current_player;
+    win_best_streak = P >= 1 && P <= 15 ? best_streak[P] : 0;
+}
+
+// The win panel's rows: the gold times the streak's multiplier, and the stars' label.
+void win_rows(const WinRows& w) {
+    const float y = static_cast<float>(screen_cy);
+    gold_multiplier = streak_multiplier(win_best_streak);
+    drawtext(std::to_string(w.gold) + " " + gametxt(8, 2) + " x " + multiplier_text(gold_multiplier), w.row1_x - 420,
+             y, ALIGN_LEFT, 8);
+    drawtext("= " + std::to_string(static_cast<int>(w.gold * gold_multiplier)) + " " + gametxt(8, 2), w.row1_x + 420,
+             y, ALIGN_RIGHT, 8);
+    drawtext(gametxt(8, 3) + ":", w.row2_x - 420, y + 140, ALIGN_LEFT, 8);
+}
+
+// The power-ups that follow the pointer are put away when the level ends.
+void end_frame() { baseball_on = shotgun_on = bowling_on = joker_on = 0; }
+
+}  // namespace
+
 void solitaire_register() {
     LevelTypeRoutines r;
     r.load = solitaire_load;
@@ -46,7 +88,18 @@ void solitaire_register() {
     r.after_effects = undooverlay;
     r.clear_labels = clearsigns;
     r.save_interrupted = solitaire_save_interrupted;
-    register_level_type(1, r);
+    r.end_frame = end_frame;
+    r.music = "ingame";
+    r.music_by_level = true;
+    r.help_popup = POPUP_CARD_HELP;
+    r.shop_before = true;
+    r.win_skip_to = 350;
+    r.win_dim_from = 350;
+    r.win_begins = win_begins;
+    r.win_rows = win_rows;
+    r.win_stars_at = WinStars::AfterLabel;
+    r.three_stars_add_undo = true;
+    register_level_type(LEVEL_SOLITAIRE, r);
     solitaire_register_popups();
     effect_hooks.givegold = givegold;
 }
@@ -194,14 +247,14 @@ bool use_helper(int P) {
                    card_value[P][i] <= 13 && playrule(card_value[P][i], 0, 124 + n, false);
         int px, py;
         if (fits && wild_point(P, n, px, py)) {
-            harness_click(px, py);
+            autoplay_click(px, py);
             return true;
         }
     }
     if (baseball_on || shotgun_on || bowling_on || joker_on) return false;
     for (int s = 1; s <= 3; ++s) {
         if (extra_code(extra_slot[P][s]) == 0) continue;
-        harness_click(extra_slot_x(s), static_cast<int>(exbar_y) - 100);
+        autoplay_click(extra_slot_x(s), static_cast<int>(exbar_y) - 100);
         return true;
     }
     return false;
@@ -211,10 +264,10 @@ bool use_helper(int P) {
 
 void solitaire_autoplay() {
     const int P = table_player();
-    if (!harness_autoplay() || harness_click_pending() || P < 0 || gamestat != 2) return;
+    if (!autoplay_on() || autoplay_busy() || P < 0 || gamestat != 2) return;
     // When stuck with helpers in hand, the player ends the level rather than waiting.
-    if (popup_state > 0 && popup_id == 507 && popup_state >= 16) {
-        harness_click(screen_cx - 145, screen_cy + 270);
+    if (popup_state > 0 && popup_id == POPUP_STUCK && popup_state >= 16) {
+        autoplay_click(screen_cx - 145, screen_cy + 270);
         return;
     }
     if (!level_input_open() || popup_state != 0 || talon_anim[P] != 20 || draw_pending || undo_anim) return;
@@ -224,13 +277,13 @@ void solitaire_autoplay() {
     // An armed bat, gun or ball: hit the card that frees most, or the fullest pile.
     if (baseball_on == 1 || shotgun_on == 2) {
         const int i = best_card(P, [&](int k) { return card_open[P][k] == 1; });
-        if (i > 0) harness_click(card_homex[P][i] + xoff1440, card_homey[P][i]);
+        if (i > 0) autoplay_click(card_homex[P][i] + xoff1440, card_homey[P][i]);
         if (i > 0) return;
     }
     if (bowling_on > 1) {
         const int i = fullest_pile_card(P);
         if (i > 0) {
-            harness_click(card_homex[P][i] + xoff1440, card_homey[P][i]);
+            autoplay_click(card_homex[P][i] + xoff1440, card_homey[P][i]);
             return;
         }
     }
@@ -239,12 +292,12 @@ void solitaire_autoplay() {
     const bool joker = joker_on > 0;
     const int best = best_card(P, [&](int k) { return (joker || card_playable[k]) && cardplayable(k, joker); });
     if (best > 0) {
-        harness_click(card_homex[P][best] + xoff1440, card_homey[P][best]);
+        autoplay_click(card_homex[P][best] + xoff1440, card_homey[P][best]);
     } else if (talon_count[P] > 1) {
-        harness_click(talon_x - 2 * layout_cards[P] + 2 * (talon_count[P] - 1), talon_y);
+        autoplay_click(talon_x - 2 * layout_cards[P] + 2 * (talon_count[P] - 1), talon_y);
     } else if (use_helper(P)) {
         // A wild card that fits or a power-up from the extra bar is on its way.
     } else if (stuck_frames > 40 && stuck_alpha >= 1) {
-        harness_click(stable_x - 250, screen_h - 50);
+        autoplay_click(stable_x - 250, screen_h - 50);
     }
 }

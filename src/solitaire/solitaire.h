@@ -118,8 +118,11 @@ void solitaire_prepare();           // the prices, then preparelevel_solitaire
 void solitaire_save_interrupted();  // when the player file is saved during play
 void solitaire_readprices();
 
-// The built-in player (test harness): one action when the table waits for the player.
+// The built-in player: one action when the table waits for the player.
 void solitaire_autoplay();
+// The win's gold multiplier by the best streak of the level: 1 below five, then a quarter more
+// for each card of the streak, at most 3.
+float streak_multiplier(int best);
 
 // ---------------------------------------------------------------------------------------------
 // The overlay over the table: panels, gold, menu button, card bar, combo bar and talon counter.

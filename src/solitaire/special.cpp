@@ -1,6 +1,6 @@
 // Special cards taken from the layout: breakers free their obstacles, gold cards pay, wild cards
 // go to the player's stock and power-up cards fly to the stable.
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "game/level.h"

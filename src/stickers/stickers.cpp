@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
-#include "harness/harness.h"
+#include "app/autoplay.h"
+#include "app/registry.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
+#include "pictures/pictures.h"
 #include "text/text.h"
 #include "ui/ui.h"
 
@@ -99,9 +100,9 @@ void close_album() {
 // The built-in player: it lets the waiting stickers land, cashes every complete row and closes
 // the album; an explanation in the way is closed first.
 void autoplay_album() {
-    if (!harness_autoplay() || harness_click_pending() || !album_open() || !have_player()) return;
+    if (!autoplay_on() || autoplay_busy() || !album_open() || !have_player()) return;
     if (album_help > 0) {
-        if (album_help == 10 && album_help_dir == 1) harness_click(screen_cx, ok_y());
+        if (album_help == 10 && album_help_dir == 1) autoplay_click(screen_cx, ok_y());
         return;
     }
     const StickerStates& st = sticker_state[current_player];
@@ -110,10 +111,10 @@ void autoplay_album() {
     if (landing && album_frame < kAutoplayPatience) return;
     for (int r = 1; r <= STICKER_ROWS; ++r)
         if (sticker_row_complete(st, r) && sticker_table[current_player][r] == 0) {
-            harness_click(reward_x(), static_cast<int>(row_y(r)));
+            autoplay_click(reward_x(), static_cast<int>(row_y(r)));
             return;
         }
-    harness_click(close_x(), buttons_y());
+    autoplay_click(close_x(), buttons_y());
 }
 
 // The explanation over the album: its picture, the texts, an example row and its reward.

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "app/ids.h"
 #include "platform/platform.h"
 
 constexpr int STICKER_COUNT = 20;
@@ -17,7 +18,6 @@ constexpr int STICKER_ROWS = 4;
 constexpr int STICKER_FOUND = 99;     // a sticker found in a level
 constexpr int STICKER_FLYING = 100;   // first state of the flight into the album
 constexpr int STICKER_PLACED = 210;   // placed from here on
-constexpr int POPUP_ALBUM = 508;
 
 using StickerStates = std::array<int, 31>;   // one player's sticker_state row (slots 1..20 used)
 

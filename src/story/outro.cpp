@@ -4,13 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "game/level.h"
-#include "harness/harness.h"
-#include "screens/screens.h"
-#include "shop/shop.h"
+#include "app/autoplay.h"
+#include "pictures/pictures.h"
 #include "story/story.h"
 #include "text/text.h"
 #include "ui/ui.h"
@@ -26,9 +25,9 @@ Image outro_bg1, outro_bg2;
 
 // The built-in player of scripts watches to the end and presses the button in the last scene.
 void outro_autoplay() {
-    if (!harness_autoplay() || harness_click_pending() || fade_mode != 1 || paused != -1 || popup_state != 0) return;
+    if (!autoplay_on() || autoplay_busy() || fade_mode != 1 || paused != -1 || popup_state != 0) return;
     if (outro_scene != OUTRO_SCENES || outro_frame < outro_scene_length(OUTRO_SCENES) - 60) return;
-    harness_click(screen_w - 160, screen_h - 50);
+    autoplay_click(screen_w - 160, screen_h - 50);
 }
 
 void leave_to_menu() {
@@ -80,23 +79,12 @@ void deleteoutrostuff_dynamic() {
 
 void instoutro(int) {
     previous_state = screen_state;
-    deleteloadstuff_dynamic();
-    deleteintrostuff_dynamic();
-    deletegamebg_dynamic();
-    deleteshopstuff_dynamic();
-    unloadstory();
-    for (int t = 0; t < 32; ++t)
-        if (const LevelTypeRoutines* r = level_type_routines(t); r && r->release) r->release();
     deleteoutrostuff_dynamic();
     loadoutrostuff_dynamic();
-    popup_state = 0;
-    popup_phase = 0;
-    paused = -1;
-    input_enabled = 1;
+    screen_begins();
+    clearglow();
     outro_scene = 1;
     outro_frame = 0;
-    cleareffects();
-    clearglow();
     playmusic("outro.ogg", 0);
     fadein();
     screen_state = STATE_OUTRO;
@@ -148,7 +136,5 @@ void showoutro() {
     SetAlpha(1);
     drawpopup();
 
-    // The last frame of the fade away is black: the two plates are no longer needed.
-    if (fade_mode == 2 && fade_level <= 0) deleteoutrostuff_dynamic();
     outro_autoplay();
 }

@@ -1,12 +1,17 @@
 // The story and the outro in the screen table and the state registry.
-#include "app/app.h"
-#include "harness/harness.h"
+#include "app/state.h"
+#include "app/registry.h"
 #include "profiles/profiles.h"
 #include "story/story.h"
+#include "game/level.h"
 
 void story_register() {
-    register_screen(STATE_STORY, inststory, showstory);
-    register_screen(STATE_OUTRO, instoutro, showoutro);
+    register_screen(STATE_STORY, inststory, showstory, unloadstory);
+    register_screen(STATE_OUTRO, instoutro, showoutro, deleteoutrostuff_dynamic);
+    // A level of the story type shows its background with the story's music; it has no game.
+    LevelTypeRoutines story_level;
+    story_level.music = "story.ogg";
+    register_level_type(LEVEL_STORY, story_level);
 }
 
 void story_register_state() {

@@ -8,14 +8,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "game/level.h"
-#include "harness/harness.h"
+#include "app/autoplay.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
-#include "shop/shop.h"
+#include "pictures/pictures.h"
 #include "text/text.h"
 #include "ui/ui.h"
 
@@ -40,9 +39,9 @@ bool player_ok() { return current_player >= 1 && current_player <= 15; }
 // The built-in player of scripts does not sit through the story: it skips it as soon as the
 // skip button takes clicks.
 void story_autoplay() {
-    if (!harness_autoplay() || harness_click_pending() || story_done || fade_mode != 1 || fade_level < 255 || paused != -1 || popup_state != 0)
+    if (!autoplay_on() || autoplay_busy() || story_done || fade_mode != 1 || fade_level < 255 || paused != -1 || popup_state != 0)
         return;
-    harness_click(screen_w - 160, screen_h - 50);
+    autoplay_click(screen_w - 160, screen_h - 50);
 }
 
 void draw_picture(int scene, int t) {
@@ -93,16 +92,6 @@ void draw_texts(int scene, int t) {
         drawtextscaled(kMakerLabel, cx, cy + 10 * o, ALIGN_CENTRE, 9, 1.3f * o);
     }
     SetAlpha(1);
-}
-
-void release_others() {
-    deleteloadstuff_dynamic();
-    deleteintrostuff_dynamic();
-    deletegamebg_dynamic();
-    deleteshopstuff_dynamic();
-    deleteoutrostuff_dynamic();
-    for (int t = 0; t < 32; ++t)
-        if (const LevelTypeRoutines* r = level_type_routines(t); r && r->release) r->release();
 }
 
 }  // namespace
@@ -185,17 +174,12 @@ void unloadstory() {
 
 void inststory(int) {
     previous_state = screen_state;
-    release_others();
     loadstory();
-    popup_state = 0;
-    popup_phase = 0;
-    paused = -1;
-    input_enabled = 1;
+    screen_begins();
+    clearglow();
     story_scene = 1;
     story_time = 0;
     story_done = 0;
-    cleareffects();
-    clearglow();
     playmusic("intro.ogg", 1);
     fadein();
     screen_state = STATE_STORY;
@@ -232,7 +216,5 @@ void showstory() {
     SetAlpha(1);
     drawpopup();
 
-    // The last frame of the fade away is black: the plates are no longer needed.
-    if (fade_mode == 2 && fade_level <= 0) unloadstory();
     story_autoplay();
 }

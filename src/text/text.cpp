@@ -1,7 +1,7 @@
 // Reading the language code and the sectioned text files.
 #include "text/text.h"
 
-#include "app/app.h"
+#include "app/state.h"
 #include "platform/platform.h"
 
 std::array<std::string, 1001> menutext;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
+#include "app/state.h"
+#include "effects/effects.h"
 #include "profiles/profiles.h"
 #include "ui/ui.h"
 
@@ -266,10 +267,10 @@ void drawefftext(int sheet, const std::string& text, float x, float y, int align
         int begin = tstart + stagger * static_cast<int>(j);
         if (t <= begin) continue;
         int age = t - begin;
-        if (popup_state == 0 && paused == -1 && app_links.spawneffect) {
+        if (popup_state == 0 && paused == -1) {
             bool spark = age < 50 ? Rand(1, 60) == 1 : Rand(1, 400) == 1;
             // The sparks of the glow colours 2 and 1 (kinds 102 and 101 of the effect table).
-            if (spark) app_links.spawneffect(L.x + Rand(-20, 20), L.y + Rand(-40, 40), sheet == 1 ? 102 : 101, 0, 0);
+            if (spark) spawneffect(L.x + Rand(-20, 20), L.y + Rand(-40, 40), sheet == 1 ? 102 : 101, 0, 0);
         }
         float alpha = f * std::min(age * 0.1f, 1.0f);
         float grow = std::min(age * 0.1f, 1.0f);

@@ -15,9 +15,16 @@ extern int active_layer;                     // 1 while no popup is open, 2 whil
 extern int button_hover;                     // 1 once any button is hovered this frame
 // Popup state: 0 closed, counting up to 16 while a popup opens; phase 1 opening or open, 2 closing.
 extern int popup_state, popup_phase, popup_id;
+// What every screen starts with: no popup, not paused, taking input, and no effects left over
+// from the screen before.
+void screen_begins();
+
 // The working values popups share, reset by openpopup.
 extern float popup_anim_x, popup_anim_y;
 extern int popup_scroll, popup_page, drag_music, drag_sound;
+// 1 while the open help was opened by the level itself at its start: then the player may only
+// page within the part of the help that level introduces. The in-game menu opens it with 0.
+extern int help_by_level;
 extern std::array<int, 31> hint_timer, hint_x, hint_y;
 extern std::array<std::string, 31> hint_text;   // no file fills these: the labels show the picture alone
 extern Image popup_small, popup_medium, popup_big, hint_label;

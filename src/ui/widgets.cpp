@@ -1,11 +1,11 @@
 // Buttons, the popup layer and the hint labels.
 #include <map>
 
-#include "app/app.h"
+#include "app/state.h"
 #include "audio/audio.h"
 #include "effects/effects.h"
 #include "profiles/profiles.h"
-#include "screens/screens.h"
+#include "pictures/pictures.h"
 #include "text/text.h"
 #include "ui/ui.h"
 
@@ -15,6 +15,7 @@ int button_hover = 0;
 int popup_state = 0, popup_phase = 0, popup_id = 0;
 float popup_anim_x = 0, popup_anim_y = 0;
 int popup_scroll = 0, popup_page = 0, drag_music = 0, drag_sound = 0;
+int help_by_level = 0;
 std::array<int, 31> hint_timer{}, hint_x{}, hint_y{};
 std::array<std::string, 31> hint_text;
 Image popup_small, popup_medium, popup_big, hint_label;
@@ -80,6 +81,14 @@ void releasebuttonimages() {
 
 void clearbuttonhover() { button_hover = 0; }
 
+void screen_begins() {
+    popup_state = 0;
+    popup_phase = 0;
+    paused = -1;
+    input_enabled = 1;
+    cleareffects();
+}
+
 int button(int x, int y, int kind, int layer, const std::string& text) {
     int r = ColorRed();
     float a = GetAlpha();
@@ -96,7 +105,7 @@ int button(int x, int y, int kind, int layer, const std::string& text) {
             mouse_hit1 = 0;
             playsound(13, x);
             result = 3;
-        } else if (kind == 5 && popup_id == 100 && mouse_down1 == 1) {
+        } else if (kind == 5 && popup_id == POPUP_OPTIONS && mouse_down1 == 1) {
             result = 4;
         }
     }
