@@ -5,6 +5,7 @@
 set -uo pipefail
 game=$1 probe=$2 work=$3
 rm -rf "$work"; mkdir -p "$work"
+. "$(dirname "$0")/lib/screens.sh"
 
 cat > "$work/run.txt" <<SCRIPT
 300 expect effects_live > 50
@@ -27,10 +28,8 @@ cat > "$work/shots.txt" <<SCRIPT
 480 screenshot $work/late.png
 482 quit
 SCRIPT
-# The GL driver keeps allocations until exit that show up as nameless leaks.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --fullscreen --effects-gallery --seed 7 --user-dir "$work/user" \
-    --script "$work/shots.txt" > "$work/log.txt" 2>&1
+run_x 1920x1080x24 "$work/log.txt" "$game" --fullscreen --effects-gallery --seed 7 --user-dir "$work/user" \
+    --script "$work/shots.txt"
 status=$?
 [ $status = 0 ] || { echo "FAIL game exited $status"; cat "$work/log.txt"; exit 1; }
 fails=0

@@ -3,10 +3,13 @@
 # page, Escape closes it, the in-game menu opens it again and next pages through to the still
 # ninth page; then the match, tile puzzle, feast, hidden things and adventure room helps are shown
 # in turn (German and French for some). Every moment is written to a PNG that must show
-# something, and the pages must differ from each other.
+# something, the pages must differ from each other, and each shows the big parchment panel with
+# its title on the ribbon and its words on the paper.
 set -uo pipefail
 game=$1 probe=$2 work=$3
 rm -rf "$work"; mkdir -p "$work"
+fails=0
+. "$(dirname "$0")/lib/screens.sh"
 cat > "$work/help.txt" <<SCRIPT
 1 waitfor screen_state = 0 3000
 +30 startlevel 2
@@ -48,17 +51,24 @@ cat > "$work/help.txt" <<SCRIPT
 +0 waitfor popup_state = 0 60
 +1 quit
 SCRIPT
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --fullscreen --developer --seed 3 --user-dir "$work/user" \
-    --script "$work/help.txt" > "$work/log.txt" 2>&1
+run_x 1920x1080x24 "$work/log.txt" "$game" --fullscreen --developer --seed 3 --user-dir "$work/user" \
+    --script "$work/help.txt"
 status=$?
 [ $status = 0 ] || { echo "FAIL game exited $status"; tail -20 "$work/log.txt"; exit 1; }
-fails=0
 shots="card1 card9 match tile_de feast_fr hidden room_de"
 for shot in $shots; do
     read -r w h lit colours < <("$probe" "$work/$shot.png") || { echo "FAIL no picture $shot"; fails=$((fails+1)); continue; }
     echo "$shot.png: ${w}x${h}, $lit lit pixels, $colours colours"
     [ "$lit" -ge 100000 ] || { echo "FAIL $shot: only $lit lit pixels"; fails=$((fails+1)); }
+    f="$work/$shot.png"
+    expect_region "$shot: the title on the ribbon" "$f" 710 160 500 45 "edges>=100" "b>r"
+    # The words stand under the title on every page but the hidden things', which has them below
+    # its row of pictures.
+    if [ "$shot" = hidden ]; then text="480 680 960 150"; else text="480 215 960 60"; fi
+    # shellcheck disable=SC2086
+    expect_region "$shot: the words on the paper" "$f" $text "edges>=60" "luma>=130"
+    expect_region "$shot: paper at the panel's right" "$f" 1400 300 100 500 "luma>=130" "edges<=25"
+    expect_panel_edge "$shot" "$f" 400 520 180
 done
 set -- $shots
 prev=$1; shift

@@ -4,6 +4,7 @@
 set -uo pipefail
 game=$1 probe=$2 work=$3
 rm -rf "$work"; mkdir -p "$work"
+. "$(dirname "$0")/lib/screens.sh"
 cat > "$work/page.txt" <<SCRIPT
 160 screenshot $work/text-EN.png
 161 key d
@@ -12,9 +13,8 @@ cat > "$work/page.txt" <<SCRIPT
 480 screenshot $work/text-FR.png
 482 quit
 SCRIPT
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --fullscreen --developer --text-page --user-dir "$work/user" \
-    --script "$work/page.txt" > "$work/log.txt" 2>&1
+run_x 1920x1080x24 "$work/log.txt" "$game" --fullscreen --developer --text-page --user-dir "$work/user" \
+    --script "$work/page.txt"
 status=$?
 [ $status = 0 ] || { echo "FAIL game exited $status"; cat "$work/log.txt"; exit 1; }
 grep -q "Reload language: Deutsch" "$work/log.txt" || { echo "FAIL German was not loaded"; exit 1; }
