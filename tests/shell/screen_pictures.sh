@@ -22,34 +22,30 @@ leave_level() {
     echo "+0 waitfor popup_state >= 16 100"
     echo "+10 click 810 790"
 }
+# From the shop (its tutorial's first page closed) into level 3, out to the map and back to the menu.
+shop_level_map_menu() {
+    settle 21
+    echo "+0 waitfor popup_id = 112 300"
+    echo "+40 click 1760 50"
+    echo "+30 click 1160 900"
+    settle 12
+    leave_level
+    settle 13
+    echo "+0 click 660 1030"
+    settle 0
+}
 {
 echo "1 waitfor screen_state = 0 3000"
 echo "+50 print images_live"
 echo "+0 startlevel 3"
-settle 21
-echo "+0 waitfor popup_id = 112 300"
-echo "+40 click 1760 50"
-echo "+30 click 1160 900"
-settle 12
-leave_level
-settle 13
-echo "+0 click 660 1030"
-settle 0
+shop_level_map_menu
 # The round.
 echo "+0 click 960 670"
 echo "+0 waitfor popup_state >= 16 100"
 echo "+10 click 1105 790"
 settle 13
 echo "+0 click 960 1030"
-settle 21
-echo "+0 waitfor popup_id = 112 300"
-echo "+40 click 1760 50"
-echo "+30 click 1160 900"
-settle 12
-leave_level
-settle 13
-echo "+0 click 660 1030"
-settle 0
+shop_level_map_menu
 echo "+5 quit"
 } > "$work/round.txt"
 "$game" --headless --seed 5 --user-dir "$work/user" --script "$work/round.txt" --frames 20000 > "$work/log.txt" 2>&1
