@@ -8,6 +8,7 @@
 #include "map/map.h"
 #include "stickers/stickers.h"
 #include "story/story.h"
+#include "match3/match3.h"
 #include "solitaire/solitaire.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -90,6 +91,7 @@ void registry_add_frame_state() {
     levels_register_state();
     level_register_state();
     solitaire_register_state();
+    match3_register_state();
     shop_register_state();
     map_register_state();
     stickers_register_state();
