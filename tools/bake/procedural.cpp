@@ -18,6 +18,7 @@ std::vector<ProcGroup> procedural_groups()
         sticker_pictures(),
         map_pictures(),
         help_pictures(),
+        match3_pictures(),
     };
 }
 

@@ -87,6 +87,7 @@ ProcGroup story_pictures();
 ProcGroup sticker_pictures();
 ProcGroup map_pictures();
 ProcGroup help_pictures();
+ProcGroup match3_pictures();
 namespace obstacle {
 ProcGroup obstacle_fragment_pictures();  // in obstacle_art.cpp, beside the drawings it cuts
 }
