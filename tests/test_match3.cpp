@@ -284,6 +284,23 @@ TEST_F(Match3, ACollectibleOnAnyColumnsFloorIsDelivered) {
     }
 }
 
+TEST_F(Match3, AnEmptyTopCellWaitsForThePieceOnItsWayIn) {
+    // Before the level's 50th frame nothing falls: the first new piece hangs above the cell, and
+    // no second one may be made on the same spot.
+    board({"_2", "21", "12"});
+    levelframe = 1;
+    frames(45);
+    auto hanging = [] {
+        int n = 0;
+        for (int i = 1; i <= item_top; ++i) n += item_colour[i] > 0 && item_x[i] == pos_x(1) && item_y[i] < pos_y(1);
+        return n;
+    };
+    EXPECT_EQ(hanging(), 1);
+    frames(40);
+    EXPECT_EQ(hanging(), 0);
+    EXPECT_NE(colour(1, 1), 0) << "it fell into the cell";
+}
+
 TEST_F(Match3, HitsWearObstaclesAwayAndCountThem) {
     const struct {
         char type;

@@ -109,6 +109,8 @@ int pending_partner = 0;   // the neighbour to click once the first piece is cho
 
 }  // namespace
 
+int m3_autoplay_casual = 0;
+
 void match3_autoplay() {
     if (popup_id == POPUP_MATCH3_MOVES && popup_state >= 16 && popup_phase == 1) {
         autoplay_click(screen_cx - 145, screen_cy + 250);
@@ -155,7 +157,9 @@ void match3_autoplay() {
                 const int c2 = c + (k == 0), r2 = r + (k == 1);
                 const int n = b.get(c2, r2);
                 if (!movable(n) || !item_cell[n]) continue;
-                const int w = worth(b, colour, c, r, c2, r2);
+                int w = worth(b, colour, c, r, c2, r2);
+                // A casual player sees the good moves but not always the best one.
+                if (w > 0 && m3_autoplay_casual) w += Rand(0, 60);
                 if (w > best) {
                     best = w;
                     best_a = a;

@@ -297,6 +297,20 @@ int makeno3groups() {
 // ---------------------------------------------------------------------------------------------
 // Falling and refilling.
 
+namespace {
+
+// An item between a top cell's spawning point and the cell is on its way in: a second one made
+// now would stand on the same spot (before the level's 50th frame nothing falls yet).
+bool on_its_way(int c) {
+    for (int i = 1; i <= item_top; ++i)
+        if (item_colour[i] > 0 && item_x[i] == cell_x[c] && item_y[i] >= cell_y[c] - 2 * M3_CELL &&
+            item_y[i] < cell_y[c])
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void m3_fall() {
     item_top = 0;
     for (int i = 1; i <= M3_SLOTS; ++i) {
@@ -371,7 +385,7 @@ void m3_fall() {
     for (int c = 1; c <= M3_SLOTS; ++c) {
         if (!cell_exists[c] || !cell_top[c]) continue;
         ++cell_spawn_timer[c];
-        if (m3_freeze == 0 && cell_spawn_timer[c] > 5 && cell_item[c] == 0) {
+        if (m3_freeze == 0 && cell_spawn_timer[c] > 5 && cell_item[c] == 0 && !on_its_way(c)) {
             cell_spawn_timer[c] = -10;
             m3_newitem(cell_x[c], cell_y[c] - 2 * M3_CELL, Rand(1, 5));
         }

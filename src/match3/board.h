@@ -118,6 +118,10 @@ void m3_drawselection();
 void m3_drawbar();
 const Image* m3_item_picture(int colour);   // the picture of an item colour (bursts)
 
+// The built-in player: 1 plays like a casual player, who sees the good swaps but does not always
+// take the best one (the balance runs measure both).
+extern int m3_autoplay_casual;
+
 // Saving an interrupted level into the player's record, and the state names for scripts.
 void m3_store_board(int player);
 void match3_register_state();

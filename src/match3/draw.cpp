@@ -261,7 +261,7 @@ void m3_drawbar() {
     const float a = GetAlpha();
     SetBlend(BLEND_ALPHA);
     drawimg(pic_uileft, 0, 0);
-    const int right_x = wide1440() ? screen_w - 485 : screen_w;
+    const int right_x = wide1440() ? screen_w + 310 : screen_w;   // as the card table's right panel
     drawimg(pic_uiright, static_cast<float>(right_x), 0);
     drawtext(std::to_string(current_level), 187, 19, ALIGN_CENTRE, 3);
     const int P = m3_player();
@@ -299,12 +299,12 @@ void m3_drawbar() {
     } else {
         drawtext(gametxt(6, 11), 432, 19, ALIGN_LEFT, 3);
     }
-    // Targets left and orders to serve, on the right panel.
-    const int rx = right_x - 400;
-    drawtext(std::to_string(m3_targets_left) + " " + gametxt(6, 5), static_cast<float>(rx), 19, ALIGN_LEFT, 3);
+    // Targets left above the right panel's trough, the orders still to serve in it.
+    const float rx = static_cast<float>(right_x - 536);
+    drawtext(std::to_string(m3_targets_left) + " " + gametxt(6, 5), rx, 17, ALIGN_CENTRE, 3);
     if (m3_orders_required > 0)
-        drawtext(std::to_string(std::max(m3_orders_required - m3_orders_served, 0)) + " " + gametxt(6, 7),
-                 static_cast<float>(rx), 55, ALIGN_LEFT, 3);
+        drawtext(std::to_string(std::max(m3_orders_required - m3_orders_served, 0)) + " " + gametxt(6, 7), rx, 56,
+                 ALIGN_CENTRE, 1);
     // The menu button opens the in-game menu.
     const int bx = wide1440() ? screen_w - 635 : screen_w - 150, by = wide1440() ? 40 : 45;
     const int r = ColorRed(), g = ColorGreen(), b = ColorBlue();

@@ -148,6 +148,7 @@ void match3_register_state() {
     registry_int("m3_settle", &m3_settle);
     registry_int("m3_end_hold", &m3_end_hold);
     registry_int("m3_xoff", &m3_xoff);
+    registry_int("m3_autoplay_casual", &m3_autoplay_casual);
     registry_getter("m3_items_live", items_live);
     registry_getter("m3_cells_live", cells_live);
     registry_getter("m3_moves_left", moves_left);

@@ -8,6 +8,8 @@
 //                           then (under a display) the gl frame time at 1920x1080
 //   bench solitaire [FRAMES]  headless CPU time of a solitaire frame in play: 51 overlapping cards,
 //                           a click every few frames (card or talon), dealt afresh when a level ends
+//   bench match3 [FRAMES]   playmatch3 on the campaign's fullest board, shaken into cascades every
+//                           30 frames: headless CPU time, then (under a display) the gl frame time
 // Run the gl ones under a display (xvfb-run -s "-screen 0 1920x1080x24" build/bench sprites).
 #include <algorithm>
 #include <chrono>
@@ -23,6 +25,7 @@
 #include "effects/effects.h"
 #include "game/level.h"
 #include "levels/levels.h"
+#include "match3/board.h"
 #include "profiles/profiles.h"
 #include "solitaire/solitaire.h"
 #include "harness/harness.h"
@@ -378,6 +381,95 @@ static int bench_solitaire(int frames) {
     return 0;
 }
 
+// The campaign's fullest match-3 board in play: every 30 frames its pieces are given new colours,
+// so lines, bombs, falling and refilling never stop. The data folder beside the program gives the
+// levels and the pictures.
+static int bench_match3(int frames, const char* argv0) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool gl = pass == 1;
+        if (gl && !std::getenv("DISPLAY")) {
+            std::printf("gl: no display (run under xvfb-run -s \"-screen 0 1920x1080x24\")\n");
+            break;
+        }
+        PlatformConfig pc;
+        pc.backend = gl ? BackendKind::Gl : BackendKind::Headless;
+        platform_init(pc, argv0);
+        screen_w = 1920, screen_h = 1080, screen_cx = 960, screen_cy = 540;
+        fade_level = 256;
+        stat_seconds = 0;
+        fps = 50;
+        paused = -1;
+        if (gl) {
+            Graphics(1920, 1080, 0, 60, 0);
+            SetVirtualResolution(1920, 1080);
+        }
+        AutoMidHandle(true);
+        loadlevels();
+        loadeffects();
+        cleareffects();
+        int level = 0, most = 0;
+        for (int l = 1; l <= kCampaignLevels; ++l) {
+            if (level_type[l] != 2) continue;
+            int cells = 0;
+            for (int c = 1; c <= 20; ++c)
+                for (int r = 1; r <= 15; ++r) cells += level_grid1[l][c][r] > 0 && level_grid1[l][c][r] < 99;
+            if (cells > most) most = cells, level = l;
+        }
+        resetplayer(1);
+        current_player = 1;
+        current_level = level;
+        level_m3_limit[level] = 1000000;
+        if (gl) m3_load_pictures();
+        preparelevelmatch3();
+        m3_move_mode[1] = 0;
+        m3_orders_required = 1;   // the level never ends
+        levelend = 0;
+        levelframe = 200;
+        std::vector<double> play_ms, frame_ms;
+        int falling = 0;
+        for (int f = 0; f < frames + 10; ++f) {
+            if (f % 30 == 0)
+                for (int i = 1; i <= item_top; ++i)
+                    if (m3_is_piece(item_colour[i])) item_colour[i] = Rand(1, 5);
+            auto t0 = Clock::now();
+            if (gl) Cls();
+            SetAlpha(1);
+            auto t1 = Clock::now();
+            playmatch3();
+            const double p = ms_since(t1);
+            draweff();
+            ++levelframe;
+            ++frame_counter;
+            Flip(0);
+            for (int i = 1; i <= item_top; ++i) falling += item_falling[i] && item_colour[i] > 0;
+            if (f >= 10) {
+                play_ms.push_back(p);
+                frame_ms.push_back(ms_since(t0));
+            }
+        }
+        auto stats = [](std::vector<double> v, double& mean, double& p99, double& worst) {
+            std::sort(v.begin(), v.end());
+            double sum = 0;
+            for (double t : v) sum += t;
+            mean = v.empty() ? 0 : sum / v.size();
+            p99 = v.empty() ? 0 : v[v.size() * 99 / 100];
+            worst = v.empty() ? 0 : v.back();
+        };
+        double pm, pp, pw, fm, fp, fw;
+        stats(play_ms, pm, pp, pw);
+        stats(frame_ms, fm, fp, fw);
+        std::printf("%s: playmatch3 on level %d (%d cells, %.1f items falling a frame): mean %.4f ms, 99th %.4f ms, worst %.4f ms",
+                    gl ? "gl 1920x1080" : "headless", level, most, static_cast<double>(falling) / (frames + 10), pm, pp, pw);
+        if (gl) std::printf("; whole frame with effects and present: mean %.2f ms, 99th %.2f ms, worst %.2f ms", fm, fp, fw);
+        std::printf(" over %d frames\n", frames);
+        m3_release_pictures();
+        cleareffects();
+        releaseeffects();
+        platform_shutdown();
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     std::string what = argc > 1 ? argv[1] : "loop";
     int n = argc > 2 ? std::atoi(argv[2]) : 0;
@@ -389,10 +481,11 @@ int main(int argc, char** argv) {
         if (what == "startup") return bench_startup(argv[0]);
         if (what == "effects") return bench_effects(n > 0 ? n : 300, argv[0]);
         if (what == "solitaire") return bench_solitaire(n > 0 ? n : 5000);
+        if (what == "match3") return bench_match3(n > 0 ? n : 3000, argv[0]);
     } catch (const GameError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: bench loop|sprites|sprites-mixed|load|startup|effects|solitaire [N]\n");
+    std::fprintf(stderr, "usage: bench loop|sprites|sprites-mixed|load|startup|effects|solitaire|match3 [N]\n");
     return 2;
 }
