@@ -3,12 +3,14 @@
 # (headless, the built-in player clicking through the pointer) over several seeds, once as a
 # strong player (the swap that does most for the level) and once as a casual one (a good swap,
 # not always the best), with no move limit, and prints the moves each game took.
-#   tools/balance/match3.sh GAME WORKDIR [SEEDS]
+#   tools/balance/match3.sh GAME WORKDIR [SEEDS] [LEVEL ...]    (no levels: all of them)
 # Output: "level mode seed moves" a line (mode strong or casual; moves -1: not finished).
 set -uo pipefail
 game=$1 work=$2 seeds=${3:-8}
+shift 3 2>/dev/null || shift $#
 mkdir -p "$work"
-levels=$(for f in "$(dirname "$0")"/../../assets/levels/*.txt; do
+levels="$*"
+[ -n "$levels" ] || levels=$(for f in "$(dirname "$0")"/../../assets/levels/*.txt; do
     grep -q '^type *match3' "$f" && ! grep -q '^orders' "$f" && basename "$f" .txt | sed 's/^0*//'
 done)
 for level in $levels; do

@@ -5,13 +5,15 @@
     tools/levelgen/apply_match3_balance.py m3balance.txt assets/levels [--dry-run]
 
 The run plays each level with no move limit, with the game's own code, as a strong player (the
-swap that does most for the level) and as a casual one (a good swap, not always the best). From the
-moves its games took:
+swap that does most for the level) and as a casual one (a good swap, not always the best). How
+many moves a game takes depends more on how the new pieces fall than on the player, so both
+players' games are taken together:
 
-  move limit   the moves within which 85 in 100 of the casual games finished (a game that did not
-               finish counts as too long), and at least a quarter more than the strong median;
-  two stars    the casual median;
-  three stars  the strong median: playing as well as the strong player on a typical board.
+  move limit   the moves within which 9 in 10 of the games finished (a game that did not finish
+               counts as too long), and at least every strong game of the run; on the first three
+               boards, which teach the game, every game;
+  two stars    the median game;
+  three stars  the best quarter of the games: a real achievement.
 
 Each threshold stays at least two moves inside the one above it. Prints one line per level (old
 and new) and rewrites the moves lines of the sources. A level whose strong games mostly did not
@@ -21,6 +23,9 @@ import math
 import re
 import sys
 from pathlib import Path
+
+
+FIRST_BOARDS = 14   # levels 8, 11 and 14 teach the game
 
 
 def quantile(values, q):
@@ -53,12 +58,17 @@ def main(argv):
             print(f"{level:3d}: the strong player finished {len(finished)} of {len(strong)} games: redesign it")
             bad += 1
             continue
-        star3 = quantile(strong, 0.5)
-        star2 = max(quantile(casual, 0.5), star3 + 2)
-        limit = quantile(casual, 0.85)
-        limit = max(limit if limit != math.inf else 0, math.ceil(1.25 * star3), star2 + 2)
-        if star2 == math.inf:
-            star2 = limit - 2
+        games_all = strong + casual
+        star3 = quantile(games_all, 0.25)
+        star2 = max(quantile(games_all, 0.5), star3 + 2)
+        limit = quantile(games_all, 0.9)
+        limit = max(limit, max(strong), star2 + 2)
+        if level <= FIRST_BOARDS:
+            limit = max(limit, max(games_all))
+        if limit == math.inf:
+            print(f"{level:3d}: fewer than 9 in 10 games finished: redesign it")
+            bad += 1
+            continue
         path = folder / f"{level:03d}.txt"
         text = path.read_text()
         old = {k: re.search(rf"^{k}\s+(\d+)", text, re.M) for k in ("moves", "moves2", "moves3")}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Every match-3 level of the campaign without fairy orders, played headless from its start by the
+# built-in player in counted moves, must be won within the level's move limit, with no missing file.
+set -uo pipefail
+game=$1 probe=$2 work=$3
+rm -rf "$work"; mkdir -p "$work"
+fails=0 played=0
+for f in "$(dirname "$0")"/../../assets/levels/*.txt; do
+    grep -q '^type *match3' "$f" && ! grep -q '^orders' "$f" || continue
+    level=$(basename "$f" .txt | sed 's/^0*//')
+    cat > "$work/$level.txt" <<SCRIPT
+1 waitfor screen_state = 0 3000
++30 startlevel $level
++5 waitfor screen_state = 12 300
++0 autoplay on
++0 waitfor m3_move_mode = 0 400
++0 waitfor levelend > 0 40000
++0 print levelresult stars m3_moves_used level_m3_limit[$level]
++1 quit
+SCRIPT
+    "$game" --headless --seed "$level" --user-dir "$work/user-$level" --script "$work/$level.txt" --frames 60000 \
+        > "$work/log-$level.txt" 2>&1
+    status=$?
+    log="$work/log-$level.txt"
+    result=$(sed -n 's/^levelresult=//p' "$log" | tail -1)
+    moves=$(sed -n 's/^m3_moves_used=//p' "$log" | tail -1)
+    limit=$(sed -n "s/^level_m3_limit\[$level\]=//p" "$log" | tail -1)
+    stars=$(sed -n 's/^stars=//p' "$log" | tail -1)
+    played=$((played + 1))
+    if [ $status != 0 ] || [ "$result" != 1 ]; then
+        echo "FAIL level $level: exit $status, result ${result:-none}, moves ${moves:-?} of ${limit:-?}"
+        grep -av "not found" "$log" | tail -5
+        fails=$((fails + 1))
+    elif grep -aq "not found" "$log"; then
+        echo "FAIL level $level: $(grep -a -m1 'not found' "$log")"
+        fails=$((fails + 1))
+    else
+        echo "level $level: won in $moves of $limit moves, $stars stars"
+    fi
+done
+[ $played -gt 0 ] || { echo "FAIL no match-3 level found"; exit 1; }
+[ $fails = 0 ] && echo "ok   $played match-3 levels won by the built-in player"
+exit $fails
