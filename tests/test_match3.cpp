@@ -301,6 +301,15 @@ TEST_F(Match3, AnEmptyTopCellWaitsForThePieceOnItsWayIn) {
     EXPECT_NE(colour(1, 1), 0) << "it fell into the cell";
 }
 
+TEST_F(Match3, APieceWithNothingBelowItFallsOffAndIsTakenAway) {
+    board({"12", "21"});
+    const int stray = m3_newitem(pos_x(5), pos_y(1), 3);   // a column without cells or floor
+    frames(40);
+    EXPECT_EQ(item_colour[stray], 3) << "still falling";
+    frames(100);
+    EXPECT_EQ(item_colour[stray], 0);
+}
+
 TEST_F(Match3, HitsWearObstaclesAwayAndCountThem) {
     const struct {
         char type;

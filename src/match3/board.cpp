@@ -372,7 +372,9 @@ void m3_fall() {
     for (int i = 1; i <= item_top; ++i) {
         const int col = item_colour[i];
         if (col < 1 || col > 998) continue;
-        if (!item_falling[i] && !item_cell[i] && item_age[i] > 49) {
+        // (One that falls past the lowest row has nothing left to land on.)
+        const bool gone = item_y[i] > M3_CELL * 16;
+        if ((!item_falling[i] && !item_cell[i] && item_age[i] > 49) || gone) {
             item_colour[i] = 0;
             Print("killitem - to much");
             continue;
