@@ -455,4 +455,152 @@ TEST_F(Match3, AnInterruptedLevelComesBackAsItWasLeft) {
     screen_state = 0;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Fairy orders.
+
+class Match3Orders : public Match3 {
+protected:
+    // A giver in slot `slot` at cell (c, 1) wanting `want` (need 4 for a 3xx code), already shown.
+    static int giver(int slot, int code, std::vector<int> want, int timer = 100) {
+        const int g = m3_add_giver(pos_x(slot), pos_y(1), code, slot);
+        for (size_t e = 0; e < 18; ++e) tp_grid_a[P][g][e + 1] = e < want.size() ? want[e] : 0;
+        tp_row_d[P][g] = timer;
+        return g;
+    }
+    static int wanted(int g) {
+        int n = 0;
+        for (int e = 1; e <= 18; ++e) n += tp_grid_a[P][g][e] > 0;
+        return n;
+    }
+    static int reserved(int g) {
+        int n = 0;
+        for (int e = 1; e <= 18; ++e) n += tp_grid_b[P][g][e];
+        return n;
+    }
+    // Flights land after their 50 frames.
+    static void land() {
+        for (int k = 0; k < 60; ++k) draweff();
+    }
+};
+
+TEST_F(Match3Orders, AMatchServesOneEntryOfTheLongestWaitingGiver) {
+    board({"1234", "3134", "4545"});
+    m3_orders_clear();
+    const int young = giver(1, 102, {1, 1}, 50), old = giver(2, 102, {2, 1}, 400);
+    m3_serve(1, 3, pos_x(1), pos_y(2));
+    EXPECT_EQ(reserved(old), 1) << "the giver waiting longest";
+    EXPECT_EQ(tp_grid_b[P][old][2], 1) << "its lowest entry of that colour";
+    EXPECT_EQ(reserved(young), 0) << "one entry only";
+    land();
+    EXPECT_EQ(tp_grid_a[P][old][2], 0) << "the piece landed and cleared the entry";
+    EXPECT_EQ(wanted(young), 2);
+    m3_serve(6, 3, pos_x(1), pos_y(2));
+    m3_serve(1, 3, pos_x(1), pos_y(2));
+    EXPECT_EQ(reserved(young), 1) << "colour 6 serves nothing; the next red goes to the only one left";
+}
+
+TEST_F(Match3Orders, AnEntryThatNeedsFourIgnoresAMatchOfThree) {
+    const struct {
+        int count;
+        bool served;
+    } cases[] = {{3, false}, {4, true}, {5, true}, {50, true}};
+    for (const auto& c : cases) {
+        board({"1234", "3134", "4545"});
+        m3_orders_clear();
+        const int g = giver(1, 301, {3});
+        ASSERT_EQ(tp_grid_d[P][g][1], 4);
+        m3_serve(3, c.count, pos_x(1), pos_y(2));
+        EXPECT_EQ(reserved(g), c.served ? 1 : 0) << "a match of " << c.count;
+    }
+    // A four-bomb that destroys the blue pieces round it reports them together (the top row lies
+    // outside every blast).
+    board({"1212", "3333", "3b21", "1212"});
+    m3_orders_clear();
+    const int g = giver(1, 301, {3});
+    m3_fire_fourbomb(item(2, 3), 2);
+    EXPECT_EQ(reserved(g), 1);
+}
+
+TEST_F(Match3Orders, CompletedBubblesRefillWhileOtherGiversCannotBringTheRest) {
+    board({"1234", "3134", "4545"});
+    m3_orders_clear();
+    m3_orders_required = 5;
+    for (int g = 1; g <= 3; ++g) giver(g, 101, {1});
+    std::vector<int> codes;
+    for (int k = 0; k < 5; ++k) {
+        const int g = k % 3 + 1;
+        ASSERT_GT(tp_row_a[P][g], 0) << "order " << k + 1;
+        tp_grid_a[P][g].fill(0);
+        tp_row_d[P][g] = std::max(tp_row_d[P][g], 1);
+        m3_orders_update();
+        codes.push_back(tp_row_a[P][g]);
+    }
+    EXPECT_EQ(m3_orders_served, 5);
+    EXPECT_EQ(codes, (std::vector<int>{101, 101, 0, 0, 0})) << "the first two refill, then they go";
+}
+
+TEST_F(Match3Orders, ATimedOrderFlaresThenRunsOutAndItsZombieFairyCrustsCells) {
+    board({"12121212", "21212121", "12121212"});
+    m3_orders_clear();
+    m3_orders_required = 1;
+    const int g = giver(2, 202, {1, 2}, 1);
+    EXPECT_EQ(m3_patience(202), 1200);
+    tp_row_d[P][g] = 2079;
+    m3_orders_update();
+    EXPECT_EQ(tp_row_d[P][g], 2080);
+    EXPECT_EQ(m3_orders_served, 1) << "time 2100: gone, and counted as served";
+    EXPECT_EQ(tp_row_a[P][g], 0);
+    ASSERT_EQ(m3_zombies_live(), 1);
+    // It wanders off over the board, turning plain cells into double sand.
+    int sanded = 0;
+    for (int k = 0; k < 600 && m3_zombies_live(); ++k) {
+        m3_zombies_update();
+        sanded = 0;
+        for (int c = 1; c <= M3_SLOTS; ++c) sanded += cell_exists[c] && cell_type[c] == CELL_DOUBLE_SAND;
+    }
+    EXPECT_GT(sanded, 0);
+    EXPECT_EQ(m3_zombies_live(), 0) << "it leaves the screen";
+    // One frame earlier it was still there.
+    m3_orders_clear();
+    m3_orders_required = 1;
+    const int h = giver(2, 202, {1, 2}, 2078);
+    m3_orders_update();
+    EXPECT_GT(tp_row_a[P][h], 0);
+    EXPECT_EQ(m3_orders_served, 0);
+}
+
+TEST_F(Match3Orders, AnOrderPieceLandsAfterFiftyFramesWhileItsBubbleSways) {
+    board({"1234", "3134", "4545"});
+    m3_orders_clear();
+    const int g = giver(3, 101, {4});
+    m3_serve(4, 3, pos_x(1), pos_y(3));
+    int frames_flown = 0;
+    while (tp_grid_a[P][g][1] != 0 && frames_flown < 80) {
+        draweff();
+        ++frame_counter;
+        ++frames_flown;
+    }
+    EXPECT_EQ(frames_flown, 50);
+}
+
+TEST_F(Match3Orders, GiversComeBackWithAnInterruptedLevel) {
+    board({"1234", "3134", "4545"});
+    m3_orders_clear();
+    const int g = giver(2, 203, {1, 2, 3}, 345);
+    tp_grid_b[P][g][2] = 1;   // a piece on its way when the level was left
+    tp_value[P] = 2;
+    screen_state = STATE_LEVEL;
+    ASSERT_TRUE(saveplayer(P));
+    resetplayer(P);
+    loadplayers(0);
+    ASSERT_EQ(savegame_active[P], 1);
+    preparelevelmatch3();
+    EXPECT_EQ(tp_row_a[P][g], 203);
+    EXPECT_EQ(tp_row_d[P][g], 345);
+    EXPECT_EQ(wanted(g), 3);
+    EXPECT_EQ(reserved(g), 0) << "the piece in flight did not come back: the entry is wanted again";
+    EXPECT_EQ(m3_orders_served, 2);
+    screen_state = 0;
+}
+
 }  // namespace

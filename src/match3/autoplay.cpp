@@ -99,6 +99,11 @@ int worth(const Board& b, const std::array<int, M3_SLOTS + 1>& colour, int c1, i
         }
     }
     if (longest >= 4 || count >= 5) score += 20 + 10 * (count - 3);
+    // Pieces a fairy wants (a match of four for the entries that need one).
+    int colour_made = 0;
+    for (const auto& at : {std::array<int, 2>{c1, r1}, std::array<int, 2>{c2, r2}})
+        if (!colour_made) colour_made = col_at(at[0], at[1]);
+    if (colour_made && m3_orders_required > m3_orders_served) score += 30 * std::min(m3_wanted(colour_made, count), 1);
     // A collectible swapped downwards.
     const int upper = r1 < r2 ? b.get(c1, r1) : b.get(c2, r2);
     if (c1 == c2 && upper && m3_is_collectible(item_colour[upper])) score += 25;
@@ -117,8 +122,6 @@ void match3_autoplay() {
         return;
     }
     if (autoplay_busy() || popup_state != 0 || paused != -1 || levelend != 0 || levelframe <= 150) return;
-    // A level with fairy orders waits for them: the level screen offers its skip question.
-    if (current_level >= 1 && current_level <= 150 && level_m3_goal[current_level] > 0) return;
     if (m3_freeze > 0 || m3_swap_progress != 0 || m3_group_pending) return;
     const int P = m3_player();
     if (P >= 0 && m3_limited() && m3_moves_used[P] >= m3_limit()) return;

@@ -155,7 +155,9 @@ void preparelevelmatch3() {
             m3_moves_used[P] = 0;
             m3_move_mode[P] = -1;
         }
-        m3_orders_served = 0;
+        m3_orders_clear();
+    } else {
+        m3_orders_restored();
     }
     m3_xoff = board_offset();
 
@@ -164,6 +166,7 @@ void preparelevelmatch3() {
         for (int r = 1; r <= 15; ++r) {
             for (int c = 1; c <= 20; ++c) {
                 const int g1 = level_grid1[L][c][r], g2 = level_grid2[L][c][r], g3 = level_grid3[L][c][r];
+                if (g1 >= 100 && !stored) m3_add_giver(M3_CELL * c, M3_CELL * r - 20, g1, 0);
                 if (g1 <= 0 || g1 >= 99) continue;
                 const int k = m3_newcell(M3_CELL * c, M3_CELL * r - 20);
                 if (!k) continue;
@@ -693,6 +696,8 @@ void m3_update() {
         m3_swap_step();
         if (levelframe > 150) m3_detect();
         if (popup_state == 0 && m3_group_pending) m3_resolve();
+        m3_orders_update();
+        m3_zombies_update();
         for (int i = 1; i <= item_top; ++i)
             if (item_colour[i] >= 1 && item_colour[i] <= 998) ++item_age[i];
     }
@@ -701,9 +706,11 @@ void m3_update() {
 void playmatch3() {
     m3_update();
     // The board is drawn through the end of the level too: the level's alpha fades it out.
+    m3_orders_draw();
     m3_drawcells();
     m3_drawitems();
     m3_drawselection();
+    m3_zombies_draw();
     play_requests();
     m3_endcheck();
     if (m3_end_hold > 0) --m3_end_hold;

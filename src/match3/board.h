@@ -53,9 +53,29 @@ extern int m3_sound_sand, m3_sound_wood, m3_sound_stone;   // board x of this fr
 extern int m3_destroyed_now;   // items destroyed by the resolution running now (coins)
 extern float m3_coin_x, m3_coin_y;
 
-// What the order givers are told about a match (colour, count, board position); empty until
-// the fairy orders fill it.
+// What the order givers are told about a match (colour, count, board position).
 extern void (*m3_report_colour)(int colour, int count, int x, int y);
+
+// Fairy orders. The givers (slots 1..20) live in the player's record: code, position, timer and
+// avatar in tp_row_a/b/c/d/h, the wanted colours, reservations and needs of entries 1..18 in
+// tp_grid_a/b/d, the orders served in tp_value.
+constexpr int M3_GIVERS = 20;
+extern int m3_givers_top;                          // the highest giver slot used in the level
+extern std::array<int, M3_GIVERS + 1> giver_expired;   // a timed order ran out (not stored)
+void m3_orders_clear();      // a fresh level: no givers, nothing served
+void m3_orders_restored();   // an interrupted level: its givers are back
+int m3_add_giver(int x, int y, int code, int slot);   // slot 0: the first free; returns the slot
+void m3_serve(int colour, int count, int x, int y);    // at most one entry, to the longest waiting
+int m3_patience(int code);   // frames a timed order waits before it flares
+int m3_wanted(int colour, int count);   // entries a match of this colour and size would serve now
+void m3_orders_update();     // timers, running out, orders served and refilled
+void m3_zombies_update();
+int m3_zombies_live();
+void m3_orders_load();
+void m3_orders_release();
+void m3_orders_draw();
+void m3_zombies_draw();
+void m3_orders_register_hooks();
 
 // The player whose level it is (current_player when it is a real slot, else -1).
 int m3_player();

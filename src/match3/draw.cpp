@@ -93,6 +93,7 @@ void m3_load_pictures() {
     pic_starempty = loadimg("data\\game/starempty.png");
     pic_starfull = loadimg("data\\game/starfull.png");
     effect_hooks.m3_bombexplosion = pic_bombexplosion.get() ? &pic_bombexplosion : nullptr;
+    m3_orders_load();
 }
 
 void m3_release_pictures() {
@@ -105,6 +106,7 @@ void m3_release_pictures() {
     for (auto& p : pic_collect) p.reset();
     for (auto& p : pic_arrow) p.reset();
     effect_hooks.m3_bombexplosion = nullptr;
+    m3_orders_release();
     loaded = false;
 }
 

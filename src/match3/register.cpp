@@ -82,9 +82,6 @@ int cells_live() {
     return n;
 }
 
-// The fairy orders are not on the board yet: a level that needs them can only be passed.
-bool finishable() { return current_level < 1 || current_level > 150 || level_m3_goal[current_level] == 0; }
-
 int moves_left() {
     const int P = m3_player();
     return P >= 0 ? m3_limit() - m3_moves_used[P] : 0;
@@ -102,7 +99,6 @@ void match3_register() {
     r.overlay = m3_drawbar;
     r.save_interrupted = save_interrupted;
     r.autoplay = match3_autoplay;
-    r.finishable = finishable;
     r.music = "ingame";
     r.music_by_level = true;
     r.help_popup = POPUP_MATCH3_HELP;
@@ -118,6 +114,7 @@ void match3_register() {
     effect_hooks.m3_rocket_arrives = m3_rocket_arrives;
     effect_hooks.m3_bolt_arrives = m3_bolt_arrives;
     effect_hooks.m3_item_picture = m3_item_picture;
+    m3_orders_register_hooks();
 }
 
 void match3_register_state() {
@@ -152,6 +149,9 @@ void match3_register_state() {
     registry_getter("m3_items_live", items_live);
     registry_getter("m3_cells_live", cells_live);
     registry_getter("m3_moves_left", moves_left);
+    registry_getter("m3_zombies_live", m3_zombies_live);
+    registry_int("m3_givers_top", &m3_givers_top);
+    registry_current("m3_served", &tp_value);
     registry_current("m3_moves_used", &m3_moves_used);
     registry_current("m3_move_mode", &m3_move_mode);
     registry_current("m3_matches", &m3_matches);

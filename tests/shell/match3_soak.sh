@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Every match-3 level of the campaign without fairy orders, played headless from its start by the
+# Every match-3 level of the campaign, fairy orders and all, played headless from its start by the
 # built-in player in counted moves, must be won within the level's move limit, with no missing file.
 set -uo pipefail
 game=$1 probe=$2 work=$3
 rm -rf "$work"; mkdir -p "$work"
 fails=0 played=0
 for f in "$(dirname "$0")"/../../assets/levels/*.txt; do
-    grep -q '^type *match3' "$f" && ! grep -q '^orders' "$f" || continue
+    grep -q '^type *match3' "$f" || continue
     level=$(basename "$f" .txt | sed 's/^0*//')
     cat > "$work/$level.txt" <<SCRIPT
 1 waitfor screen_state = 0 3000

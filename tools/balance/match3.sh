@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays every match-3 level of the campaign that has no fairy orders with the game's own code
+# Plays every match-3 level of the campaign with the game's own code
 # (headless, the built-in player clicking through the pointer) over several seeds, once as a
 # strong player (the swap that does most for the level) and once as a casual one (a good swap,
 # not always the best), with no move limit, and prints the moves each game took.
@@ -11,7 +11,7 @@ shift 3 2>/dev/null || shift $#
 mkdir -p "$work"
 levels="$*"
 [ -n "$levels" ] || levels=$(for f in "$(dirname "$0")"/../../assets/levels/*.txt; do
-    grep -q '^type *match3' "$f" && ! grep -q '^orders' "$f" && basename "$f" .txt | sed 's/^0*//'
+    grep -q '^type *match3' "$f" && basename "$f" .txt | sed 's/^0*//'
 done)
 for level in $levels; do
     for mode in strong casual; do
