@@ -19,6 +19,7 @@ std::vector<ProcGroup> procedural_groups()
         map_pictures(),
         help_pictures(),
         match3_pictures(),
+        fairy_pictures(),
     };
 }
 
