@@ -45,6 +45,9 @@ bool escape_now() { return key_esc == 1 && esc_cooldown == 30; }
 struct Pictures {
     bool loaded = false;
     Image pointer, gems, board, arrow, tiles, things, treats, zombie, magnifier, wildbar;
+    // The match board's own pictures: pieces, bombs, obstacles, a treasure and a fairy's order.
+    std::array<Image, 7> pieces;
+    Image bomb4, bomb5, cascade, sand, sand2, lava, lavaglow, oil, chain, stone, treasure, bubble, fairy, pof;
     std::map<std::string, Image> cards;   // our own card pictures, when the table's are not loaded
 } pics;
 
@@ -66,6 +69,14 @@ void load_pictures() {
     pics.zombie = centred(loadimg("data\\help/zombie.png"));
     pics.magnifier = centred(loadimg("data\\help/magnifier.png"));
     pics.wildbar = centred(loadimg("data\\game/wildcardbar.png"));
+    for (int k = 1; k <= 6; ++k) pics.pieces[k] = centred(loadimg("data\\match3/piece" + std::to_string(k) + ".png"));
+    const std::pair<Image*, const char*> board_pictures[] = {
+        {&pics.bomb4, "match3/bomb4"},     {&pics.bomb5, "match3/bomb5"},       {&pics.cascade, "match3/bombcascade"},
+        {&pics.sand, "match3/sand"},       {&pics.sand2, "match3/sand2"},       {&pics.lava, "match3/lava"},
+        {&pics.lavaglow, "match3/lavaglow"}, {&pics.oil, "match3/oil"},         {&pics.chain, "match3/chain1"},
+        {&pics.stone, "match3/stone"},     {&pics.treasure, "match3/collect1"}, {&pics.bubble, "match3fairies/orderbubble1"},
+        {&pics.fairy, "match3fairies/avatar2"}, {&pics.pof, "match3fairies/pofbubble"}};
+    for (const auto& [img, name] : board_pictures) *img = centred(loadimg(std::string("data\\") + name + ".png"));
 }
 
 // A small card picture: the table's own while the solitaire has them loaded, otherwise a copy
@@ -358,11 +369,73 @@ float ease(float v) { return v <= 0 ? 0 : v >= 1 ? 1 : v * v * (3 - 2 * v); }
 Pointer board_pointer;
 
 void draw_gem(int kind, float x, float y, float scale, float alpha) {
-    if (!pics.gems || alpha <= 0) return;
+    if (alpha <= 0) return;
     const float a = GetAlpha();
     SetAlpha(a * alpha);
-    drawimg_ex(pics.gems, x, y, 0, scale, scale, kind);
+    const Image& piece = pics.pieces[kind % 6 + 1];
+    if (piece) drawimg_ex(piece, x, y, 0, scale, scale, 0);
+    else if (pics.gems) drawimg_ex(pics.gems, x, y, 0, scale, scale, kind);
     SetAlpha(a);
+}
+
+void draw_at(const Image& img, float x, float y, float scale = 80.0f / 72, float alpha = 1) {
+    if (!img || alpha <= 0) return;
+    const float a = GetAlpha();
+    SetAlpha(a * alpha);
+    drawimg_ex(img, x, y, 0, scale, scale, 0);
+    SetAlpha(a);
+}
+
+// What lies under and around the line on the pages about bombs, obstacles and orders: the bomb
+// the line leaves, sand (double in the middle), lava and oil, a chain, a stone and a treasure,
+// and a fairy who wants the line's colour.
+void draw_board_extras(int page, int t, bool under) {
+    const float vanish = std::clamp((t - 130) / 30.0f, 0.0f, 1.0f);
+    const int first = line_first(page), last = first + line_length(page) - 1;
+    if (under) {
+        for (int c = first; c <= last; ++c) {
+            const float x = cell_x(c), y = cell_y(kRow);
+            if (page == 5) {
+                if (c == kSwapColumn) {
+                    draw_at(t < 130 ? pics.sand2 : pics.sand, x, y);
+                } else {
+                    draw_at(pics.sand, x, y, 80.0f / 72, 1 - vanish);
+                }
+            } else if (page == 6) {
+                draw_at(c == kSwapColumn ? pics.oil : pics.lava, x, y, 80.0f / 72, 1 - vanish);
+            }
+        }
+        if (page == 6) draw_at(pics.oil, cell_x(kSwapColumn), cell_y(kRow - 1), 80.0f / 72, 1 - vanish);
+        return;
+    }
+    if (page >= 2 && page <= 4 && t >= 130) {
+        const Image& bomb = page == 2 ? pics.bomb4 : page == 3 ? pics.bomb5 : pics.cascade;
+        const float grow = ease((t - 130) / 20.0f);
+        draw_at(bomb, cell_x(kSwapColumn), cell_y(kRow), grow, 1);
+    }
+    if (page == 7) {
+        // A chain on the line's first gem and a stone beside the line go with the match; the
+        // treasure on the bottom row is collected.
+        if (t < 130) draw_at(pics.chain, cell_x(first), cell_y(kRow), 1);
+        if (last + 1 < 5) draw_at(pics.stone, cell_x(last + 1), cell_y(kRow), 1, 1 - vanish);
+        const float taken = std::clamp((t - 160) / 30.0f, 0.0f, 1.0f);
+        draw_at(pics.treasure, cell_x(4), cell_y(4) - 40 * taken, 1 + 0.3f * taken, 1 - taken);
+    }
+    if (page == 8) {
+        // The fairy wants the line's colour; a gem flies into her bubble and the order is served.
+        const float bx = cx() + 320, by = cy() - 100;
+        const float fly = ease((t - 130) / 50.0f);
+        draw_at(pics.bubble, bx, by, 0.9f, t < 200 ? 1 : std::max(0.0f, 1 - (t - 200) / 20.0f));
+        draw_at(pics.fairy, bx, by - 4, 0.75f, t < 200 ? 1 : std::max(0.0f, 1 - (t - 200) / 20.0f));
+        if (t < 180) {
+            draw_at(pics.pof, bx, by - 95, 1);
+            draw_gem(line_kind(page), bx, by - 95, 0.6f, 1);
+        }
+        if (t >= 130 && t < 180) {
+            const float sx = cell_x(kSwapColumn), sy = cell_y(kRow);
+            draw_gem(line_kind(page), sx + (bx - sx) * fly, sy + (by - 95 - sy) * fly - 60 * std::sin(fly * 3.14159f), 0.8f, 1);
+        }
+    }
 }
 
 void step_board(int t) {
@@ -375,6 +448,7 @@ void step_board(int t) {
 
 void draw_board(int page, int t) {
     if (pics.board) drawimg(pics.board, cx(), cy() + 40);
+    draw_board_extras(page, t, true);
     const auto b = board_before(page);
     const float swap = ease((t - 100) / 30.0f);
     const float vanish = std::clamp((t - 130) / 30.0f, 0.0f, 1.0f);
@@ -391,15 +465,20 @@ void draw_board(int page, int t) {
                 if (t >= 130) continue;   // from here on it is part of the line, drawn below
             }
             if (line && r == kRow && c != kSwapColumn && t >= 130) continue;
+            // On the page about blocks and treasures a stone and a treasure stand in two cells.
+            if (page == 7 && ((r == kRow && c == line_first(page) + line_length(page)) || (r == 4 && c == 4)))
+                continue;
             if (line && r < kRow) y += fall;
             draw_gem(kind, cell_x(c), cell_y(y), 1, 1);
         }
         if (line) {
             // The line itself while it vanishes, then a new gem dropping in at the top.
             if (t >= 130 && t < 160) draw_gem(line_kind(page), cell_x(c), cell_y(kRow), 1 - 0.6f * vanish, 1 - vanish);
-            if (t >= 160) draw_gem((c * 5 + page + 1) % 6, cell_x(c), cell_y(0.5f * fall - 0.5f), 1, fall);
+            const bool bomb_left = page >= 2 && page <= 4 && c == kSwapColumn;
+            if (t >= 160 && !bomb_left) draw_gem((c * 5 + page + 1) % 6, cell_x(c), cell_y(0.5f * fall - 0.5f), 1, fall);
         }
     }
+    draw_board_extras(page, t, false);
     board_pointer.draw();
 }
 
