@@ -335,6 +335,17 @@ void showgame() {
 // The built-in player on the level screen: it answers the skip question and the game's own
 // questions, and takes the win and lose screens' right-hand button (on to the map after a win,
 // play again after a loss); the games play their levels themselves.
+void level_menu_button() {
+    const float a = GetAlpha();
+    const bool narrow = screen_w == 1440;   // the right panel is cut: the button moves in
+    const int bx = narrow ? screen_w - 635 : screen_w - 150, by = narrow ? 40 : 45;
+    const int r = ColorRed(), g = ColorGreen(), b = ColorBlue();
+    const bool pressed = button(bx, by, 11, 1, gametxt(3, 3)) == 3;
+    SetColor(r, g, b);
+    SetAlpha(a);
+    if (pressed && popup_state == 0 && paused == -1 && levelend == 0) openpopup(POPUP_INGAME_MENU);
+}
+
 void level_autoplay(int type) {
     if (!autoplay_on() || autoplay_busy()) return;
     const LevelTypeRoutines& r = routines(type);

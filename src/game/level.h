@@ -114,6 +114,9 @@ void level_autoplay(int type);   // the built-in player on the level screen
 // forgets its own part through its fresh_level routine).
 void reset_player_data_for_new_level();
 
+// The menu button of a level type's top bar: opens the in-game menu while the level runs.
+void level_menu_button();
+
 // Gold with flying coins and floating numbers: mode 1 to the level's gold, mode 2 straight to
 // the player's, mode 3 the sound only.
 void givegold(int amount, float x, float y, int mode);

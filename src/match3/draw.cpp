@@ -55,7 +55,7 @@ void chains(int item, float x, float y, float sx, float sy, float rot) {
     if (ch == 2 || ch == 3) drawimg_ex(pic_chain2, x, y, rot, sx, sy, 0);
 }
 
-bool wide1440() { return screen_w <= 1440; }
+bool wide1440() { return screen_w == 1440; }
 
 }  // namespace
 
@@ -307,11 +307,5 @@ void m3_drawbar() {
     if (m3_orders_required > 0)
         drawtext(std::to_string(std::max(m3_orders_required - m3_orders_served, 0)) + " " + gametxt(6, 7), rx, 56,
                  ALIGN_CENTRE, 1);
-    // The menu button opens the in-game menu.
-    const int bx = wide1440() ? screen_w - 635 : screen_w - 150, by = wide1440() ? 40 : 45;
-    const int r = ColorRed(), g = ColorGreen(), b = ColorBlue();
-    const bool pressed = button(bx, by, 11, 1, gametxt(3, 3)) == 3;
-    SetColor(r, g, b);
-    SetAlpha(a);
-    if (pressed && popup_state == 0 && paused == -1 && levelend == 0) openpopup(POPUP_INGAME_MENU);
+    level_menu_button();
 }

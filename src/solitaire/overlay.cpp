@@ -258,12 +258,7 @@ void solitaireui() {
     // 2. The level's gold.
     drawtext(std::to_string(static_cast<int>(level_gold * gold_multiplier)), 187, 19, ALIGN_CENTRE, 3);
     // 3. The menu button opens the in-game menu.
-    const int bx = wide1440() ? screen_w - 635 : screen_w - 150, by = wide1440() ? 40 : 45;
-    const int r = ColorRed(), g = ColorGreen(), b = ColorBlue();
-    const bool pressed = button(bx, by, 11, 1, gametxt(3, 3)) == 3;
-    SetColor(r, g, b);
-    SetAlpha(a);
-    if (pressed && popup_state == 0 && paused == -1 && levelend == 0) openpopup(POPUP_INGAME_MENU);
+    level_menu_button();
     // 4.
     cardbar();
     combobar();

@@ -33,6 +33,7 @@
 
 #include "image.h"
 #include "paint.h"
+#include "pixel_field.h"
 #include "procedural.h"
 
 namespace bake {
@@ -42,27 +43,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWhite{1, 1, 1};
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
-// 0 at e0, 1 at e1, smooth between (e0 may be above e1 for a falling edge).
-double smooth(double e0, double e1, double v) {
-    const double t = clamp01((v - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
 
-// A palette colour pushed to full brightness, then lightened towards white.
-constexpr Rgb bright(Rgb c, double white = 0.0) {
-    const double m = std::max({c.r, c.g, c.b, 1e-6});
-    return mix(Rgb{c.r / m, c.g / m, c.b / m}, kWhite, white);
-}
 
-void ink_stroke(cairo_t* cr, double width, double alpha = 1.0) {
-    set_colour(cr, pal::ink, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
 
 void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_save(cr);
@@ -77,34 +60,10 @@ void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
 // ---------------------------------------------------------------------------
 // Pixel by pixel, for the light pictures.
 
-struct Px {
-    double r = 0, g = 0, b = 0, a = 0;
-};
 
 Px px(Rgb c, double a) { return {c.r, c.g, c.b, a}; }
 
-std::uint32_t premultiplied(const Px& p) {
-    const double a = clamp01(p.a);
-    const auto c = [a](double v) { return static_cast<std::uint32_t>(std::lround(clamp01(v) * a * 255)); };
-    return (static_cast<std::uint32_t>(std::lround(a * 255)) << 24) | (c(p.r) << 16) | (c(p.g) << 8) | c(p.b);
-}
 
-template <typename F>
-void field(cairo_t* cr, int w, int h, F&& f) {
-    Surface s = make_surface(w, h);
-    cairo_surface_flush(s.get());
-    std::uint8_t* data = cairo_image_surface_get_data(s.get());
-    const int stride = cairo_image_surface_get_stride(s.get());
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) row[x] = premultiplied(f(x + 0.5, y + 0.5));
-    }
-    cairo_surface_mark_dirty(s.get());
-    cairo_save(cr);
-    cairo_set_source_surface(cr, s.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
 
 // ---------------------------------------------------------------------------
 // Painting in parts.

@@ -34,6 +34,7 @@
 
 #include "image.h"
 #include "paint.h"
+#include "pixel_field.h"
 #include "procedural.h"
 
 namespace bake {
@@ -46,77 +47,25 @@ constexpr Rgb kWhite{1, 1, 1};
 // ---------------------------------------------------------------------------
 // Numbers and colours.
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
-// 0 at e0, 1 at e1, smooth between (e0 may be above e1 for a falling edge).
-double smooth(double e0, double e1, double v) {
-    const double t = clamp01((v - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
 
 double ease_out(double t) {
     t = clamp01(t);
     return 1 - (1 - t) * (1 - t);
 }
 
-// A palette colour pushed to full brightness (its largest channel at 1), then
-// lightened towards white: the palette's hue as a lit gem shows it.
-constexpr Rgb bright(Rgb c, double white = 0.0) {
-    const double m = std::max({c.r, c.g, c.b, 1e-6});
-    return mix(Rgb{c.r / m, c.g / m, c.b / m}, kWhite, white);
-}
 
-Rgb scaled(Rgb c, double k) { return {clamp01(c.r * k), clamp01(c.g * k), clamp01(c.b * k)}; }
+Rgb shaded(Rgb c, double k) { return {clamp01(c.r * k), clamp01(c.g * k), clamp01(c.b * k)}; }
 
-void ink_stroke(cairo_t* cr, double width, double alpha = 1.0) {
-    set_colour(cr, pal::ink, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
 
 // ---------------------------------------------------------------------------
 // Pixel by pixel.
 
-// Straight-alpha colour of one pixel.
-struct Px {
-    double r = 0, g = 0, b = 0, a = 0;
-};
 
 Px px(Rgb c, double a) { return {c.r, c.g, c.b, a}; }
 
-// `top` laid over `under`, both straight alpha.
-Px over(Px top, Px under) {
-    const double a = top.a + under.a * (1 - top.a);
-    if (a <= 0) return {};
-    const auto ch = [&](double t, double u) { return (t * top.a + u * under.a * (1 - top.a)) / a; };
-    return {ch(top.r, under.r), ch(top.g, under.g), ch(top.b, under.b), a};
-}
 
-std::uint32_t premultiplied(const Px& p) {
-    const double a = clamp01(p.a);
-    const auto c = [a](double v) { return static_cast<std::uint32_t>(std::lround(clamp01(v) * a * 255)); };
-    return (static_cast<std::uint32_t>(std::lround(a * 255)) << 24) | (c(p.r) << 16) | (c(p.g) << 8) | c(p.b);
-}
 
-// Paints f(x, y) -> Px over every pixel of the w x h frame.
-template <typename F>
-void field(cairo_t* cr, int w, int h, F&& f) {
-    Surface s = make_surface(w, h);
-    cairo_surface_flush(s.get());
-    std::uint8_t* data = cairo_image_surface_get_data(s.get());
-    const int stride = cairo_image_surface_get_stride(s.get());
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) row[x] = premultiplied(f(x + 0.5, y + 0.5));
-    }
-    cairo_surface_mark_dirty(s.get());
-    cairo_save(cr);
-    cairo_set_source_surface(cr, s.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
 
 // A rounded square's distance measure around (36, 36): 1 on the edge of a square
 // of half side `half` whose corners are rounded by `p` (2 a circle, high a square),
@@ -537,7 +486,7 @@ Rgb wood_at(double x, double y, double pw, bool down, Rgb base, std::uint32_t se
     const int plank = static_cast<int>(std::floor(u / pw));
     const double tone = 0.85 + 0.3 * value_noise(plank * 3.1, 0.5, seed);
     const double ring = std::sin((u * 1.3 + 9 * value_noise(u / 14, v / 60, seed + plank)) * 1.1);
-    return scaled(base, tone * (0.9 + 0.1 * ring) * (0.9 + 0.2 * value_noise(u / 3, v / 30, seed + 7)));
+    return shaded(base, tone * (0.9 + 0.1 * ring) * (0.9 + 0.2 * value_noise(u / 3, v / 30, seed + 7)));
 }
 
 // A wooden crate: a frame of boards round three planks, a brace across, nails.
@@ -556,11 +505,11 @@ void draw_wood(cairo_t* cr, const Frame& f) {
         } else {
             c = wood_at(x, y, 15, false, mix(oak, pal::ink, 0.25), 7302);
             const double in = std::fmod(y - 17, 15.0);
-            if (in < 1.5) c = scaled(c, 0.45);   // the gap between planks
-            else if (in < 3.5) c = scaled(c, 1.15);
+            if (in < 1.5) c = shaded(c, 0.45);   // the gap between planks
+            else if (in < 3.5) c = shaded(c, 1.15);
         }
         // Light from the upper left across the whole crate.
-        c = scaled(c, 1.12 - 0.25 * (x + y) / 160);
+        c = shaded(c, 1.12 - 0.25 * (x + y) / 160);
         return px(c, 1);
     });
     // The brace, bottom left to top right, and the inner edge of the frame.
@@ -1221,11 +1170,11 @@ void draw_cell(cairo_t* cr, const Frame& f) {
         const double dx = (x - 30) / 40, dy = (y - 30) / 40;
         c = mix(c, mix(pal::teal, pal::mist, 0.25), 0.22 * std::max(0.0, 1 - dx * dx - dy * dy));
         // Cloudy glass.
-        c = scaled(c, 0.92 + 0.16 * fractal_noise(x, y, 14, 3, 7901));
+        c = shaded(c, 0.92 + 0.16 * fractal_noise(x, y, 14, 3, 7901));
         // The inset: the rim at the top and left throws a shade into the slab, the
         // bottom and right inner walls catch the light.
         const double top = std::min(x, y), bottom = std::min(f.w - x, f.h - y);
-        c = scaled(c, 1 - 0.28 * smooth(6, 1.5, top));
+        c = shaded(c, 1 - 0.28 * smooth(6, 1.5, top));
         c = mix(c, mix(pal::teal, pal::mist, 0.5), 0.3 * smooth(5, 1.5, bottom) * (1 - smooth(2.5, 1.0, bottom)));
         double a = 0.86;
         // The fine outer rim: a lit lip at the top and left, a dark one at the
@@ -1284,7 +1233,7 @@ Px sand_at(double x, double y, const SandLayer& s) {
     const double side = ((x - 36 - s.dx) + (y - 36 - s.dy)) / (2 * s.half);
     k *= 1 - rim * 0.35 * std::clamp(side + 0.2, -0.6, 1.0);
     k *= 1.08 - 0.16 * clamp01((x + y) / 144);
-    Rgb c = scaled(s.colour, k);
+    Rgb c = shaded(s.colour, k);
     // Glinting grains and dark ones.
     const double g = value_noise(x * 1.7, y * 1.7, s.seed + 3);
     if (g > 0.82) c = mix(c, mix(pal::gold_light, kWhite, 0.5), (g - 0.82) * 3);
@@ -1331,7 +1280,7 @@ void draw_crust(cairo_t* cr, const Frame& f) {
         const double facing = -(ux + uy) * 0.7071;
         double k = (0.86 + 0.08 * value_noise(v.id * 3.7, 0.5, 8303)) * (1 + 0.22 * edge * facing);
         k *= 0.93 + 0.14 * fractal_noise(x, y, 5, 2, 8304);
-        Rgb c = scaled(skin, k);
+        Rgb c = shaded(skin, k);
         double alpha = 0.8;
         // The cracks: dark and solid.
         const double crack = smooth(1.6, 0.5, gap);
@@ -1404,7 +1353,7 @@ void draw_lava(cairo_t* cr, const Frame& f) {
         const double ux = (x - v.sx) / 12, uy = (y - v.sy) / 12;
         const double dome = std::max(0.0, 1 - ux * ux - uy * uy);
         Rgb crust = mix(mix(pal::suit_black, pal::ink, 0.5), pal::stone, 0.12 + 0.22 * dome * clamp01(-(ux + uy)));
-        crust = scaled(crust, 0.85 + 0.3 * fractal_noise(x, y, 3, 2, kLavaSeed + 3));
+        crust = shaded(crust, 0.85 + 0.3 * fractal_noise(x, y, 3, 2, kLavaSeed + 3));
         crust = mix(crust, mix(pal::suit_red, pal::ember, 0.3), 0.55 * smooth(7, 2, v.f2 - v.f1));
         Rgb c = mix(crust, melt, heat);
         // The cell's fine rim, as on every cell.
