@@ -280,6 +280,16 @@ void m3_drawbar() {
         drawtext(std::to_string(used) + " " + gametxt(6, 3), 285, 19, ALIGN_LEFT, 3);
         // The star marks: the limit, the two-star and the three-star moves.
         const int at[4] = {0, limit, L ? level_m3_star2[L] : 0, L ? level_m3_star3[L] : 0};
+        // Their numbers keep apart where two marks stand close together.
+        float label_x[4] = {0, 0, 0, 0};
+        for (int k = 1; k <= 3; ++k) label_x[k] = bar_x(limit, at[k]) - 2.0f;
+        for (int k = 2; k <= 3; ++k) {
+            const float gap = label_x[k] - label_x[k - 1];
+            if (gap < 36) {
+                label_x[k - 1] -= (36 - gap) / 2;
+                label_x[k] += (36 - gap) / 2;
+            }
+        }
         for (int k = 1; k <= 3; ++k) {
             const int x = bar_x(limit, at[k]);
             drawimg(pic_barline, static_cast<float>(x), 35);
@@ -294,7 +304,7 @@ void m3_drawbar() {
             if (fade > 0) {
                 SetAlpha(a * fade);
                 drawimg(k == 1 ? pic_starempty : pic_starfull, x + 1.0f, 80);
-                drawtext(std::to_string(at[k]), x - 2.0f, 67, ALIGN_CENTRE, 1);
+                drawtext(std::to_string(at[k]), label_x[k], 67, ALIGN_CENTRE, 1);
                 SetAlpha(a);
             }
         }
