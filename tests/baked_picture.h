@@ -50,3 +50,12 @@ inline Picture load(const std::string& name)
     }
     return p;
 }
+
+// How much of a picture is painted: the sum of its alpha, in whole pixels.
+inline double coverage(const Picture& p)
+{
+    double covered = 0;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) covered += p.alpha(x, y) / 255.0;
+    return covered;
+}

@@ -111,10 +111,7 @@ TEST(FairyPictures, EveryPictureHasItsSizeAndStaysClearOfItsEdges) {
         const Picture p = load(e.file);
         EXPECT_EQ(p.w, e.w);
         EXPECT_EQ(p.h, e.h);
-        double covered = 0;
-        for (int y = 0; y < p.h; ++y)
-            for (int x = 0; x < p.w; ++x) covered += p.alpha(x, y) / 255.0;
-        EXPECT_GT(covered, 0.1 * p.w * p.h);
+        EXPECT_GT(coverage(p), 0.1 * p.w * p.h);
         // Paint that reaches the border is cut off there in a straight line.
         EXPECT_LT(border_alpha(p), 24);
     }

@@ -535,7 +535,7 @@ TEST_F(Match3Orders, CompletedBubblesRefillWhileOtherGiversCannotBringTheRest) {
         m3_orders_update();
         codes.push_back(tp_row_a[P][g]);
     }
-    EXPECT_EQ(m3_orders_served, 5);
+    EXPECT_EQ(m3_orders_served(), 5);
     EXPECT_EQ(codes, (std::vector<int>{101, 101, 0, 0, 0})) << "the first two refill, then they go";
 }
 
@@ -548,7 +548,7 @@ TEST_F(Match3Orders, ATimedOrderFlaresThenRunsOutAndItsZombieFairyCrustsCells) {
     tp_row_d[P][g] = 2079;
     m3_orders_update();
     EXPECT_EQ(tp_row_d[P][g], 2080);
-    EXPECT_EQ(m3_orders_served, 1) << "time 2100: gone, and counted as served";
+    EXPECT_EQ(m3_orders_served(), 1) << "time 2100: gone, and counted as served";
     EXPECT_EQ(tp_row_a[P][g], 0);
     ASSERT_EQ(m3_zombies_live(), 1);
     // It wanders off over the board, turning plain cells into double sand.
@@ -566,7 +566,7 @@ TEST_F(Match3Orders, ATimedOrderFlaresThenRunsOutAndItsZombieFairyCrustsCells) {
     const int h = giver(2, 202, {1, 2}, 2078);
     m3_orders_update();
     EXPECT_GT(tp_row_a[P][h], 0);
-    EXPECT_EQ(m3_orders_served, 0);
+    EXPECT_EQ(m3_orders_served(), 0);
 }
 
 TEST_F(Match3Orders, AnOrderPieceLandsAfterFiftyFramesWhileItsBubbleSways) {
@@ -599,7 +599,7 @@ TEST_F(Match3Orders, GiversComeBackWithAnInterruptedLevel) {
     EXPECT_EQ(tp_row_d[P][g], 345);
     EXPECT_EQ(wanted(g), 3);
     EXPECT_EQ(reserved(g), 0) << "the piece in flight did not come back: the entry is wanted again";
-    EXPECT_EQ(m3_orders_served, 2);
+    EXPECT_EQ(m3_orders_served(), 2);
     screen_state = 0;
 }
 

@@ -168,10 +168,7 @@ TEST(Match3Pictures, EveryPictureHasItsSizeAndShowsSomething) {
         const Picture p = load(e.file);
         EXPECT_EQ(p.w, e.w);
         EXPECT_EQ(p.h, e.h);
-        double covered = 0;
-        for (int y = 0; y < p.h; ++y)
-            for (int x = 0; x < p.w; ++x) covered += p.alpha(x, y) / 255.0;
-        EXPECT_GT(covered, 0.02 * p.w * p.h);
+        EXPECT_GT(coverage(p), 0.02 * p.w * p.h);
     }
 }
 

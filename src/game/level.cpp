@@ -38,9 +38,6 @@ int previous_stars = 0;
 int lose_started = 0;
 
 int type_now() { return level_type_of(current_level); }
-
-// Whether this build can play the level to its end (otherwise it offers the skip question).
-bool finishable(const LevelTypeRoutines& r) { return r.play && (!r.finishable || r.finishable()); }
 bool player_ok() { return current_player >= 1 && current_player <= 15; }
 float cx() { return static_cast<float>(screen_cx); }
 float cy() { return static_cast<float>(screen_cy); }
@@ -322,7 +319,7 @@ void showgame() {
     }
     if (r.after_effects) r.after_effects();
     // A level whose game this build does not have yet can still be passed: its skip question.
-    if (!finishable(r) && levelend == 0) {
+    if (!r.play && levelend == 0) {
         const bool open = popup_state == 0 && paused == -1 && levelframe > 60;
         if (button(screen_w - 220, screen_h - 170, 3, open ? 1 : -1, menutxt(17, 4)) == 3 && open)
             openpopup(POPUP_SKIP_LEVEL);
@@ -358,7 +355,7 @@ void level_autoplay(int type) {
         r.autoplay();
         if (autoplay_busy()) return;
     }
-    if (popup_state == 0 && paused == -1 && levelend == 0 && !finishable(r) && levelframe > 90) {
+    if (popup_state == 0 && paused == -1 && levelend == 0 && !r.play && levelframe > 90) {
         autoplay_click(screen_w - 220, screen_h - 170);
     } else if (popup_state == 0 && levelend > 0 && button_alpha >= 1 &&
                std::fabs(button_row_y - (screen_cy + 300)) < 2 && (levelresult == 2 || levelend >= 701)) {

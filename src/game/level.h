@@ -68,9 +68,6 @@ struct LevelTypeRoutines {
     void (*fresh_level)() = nullptr;   // forget this game's part of an interrupted level of the player
     void (*end_frame)() = nullptr;     // every frame of the win or lose sequence
     void (*autoplay)() = nullptr;      // the built-in player's answers to the game's own questions
-    // Whether this build plays the running level to its end (none: whenever there is a play
-    // routine); a level it cannot finish shows the skip question beside its play.
-    bool (*finishable)() = nullptr;
 
     // What the common level screen does for the type.
     const char* music = nullptr;     // looping track on entering; none leaves the music playing

@@ -8,7 +8,6 @@
 #include "app/autoplay.h"
 #include "app/state.h"
 #include "game/level.h"
-#include "levels/levels.h"
 #include "match3/board.h"
 #include "match3/match3.h"
 #include "profiles/profiles.h"
@@ -103,7 +102,7 @@ int worth(const Board& b, const std::array<int, M3_SLOTS + 1>& colour, int c1, i
     int colour_made = 0;
     for (const auto& at : {std::array<int, 2>{c1, r1}, std::array<int, 2>{c2, r2}})
         if (!colour_made) colour_made = col_at(at[0], at[1]);
-    if (colour_made && m3_orders_required > m3_orders_served) score += 30 * std::min(m3_wanted(colour_made, count), 1);
+    if (colour_made && m3_orders_required > m3_orders_served()) score += 30 * std::min(m3_wanted(colour_made, count), 1);
     // A collectible swapped downwards.
     const int upper = r1 < r2 ? b.get(c1, r1) : b.get(c2, r2);
     if (c1 == c2 && upper && m3_is_collectible(item_colour[upper])) score += 25;

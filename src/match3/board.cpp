@@ -22,7 +22,7 @@ M3Table<int> item_colour{}, item_x{}, item_y{}, item_falling{}, item_bounce{}, i
 int item_top = 0;
 
 int m3_xoff = 240;
-int m3_targets_left = 0, m3_orders_required = 0, m3_orders_served = 0;
+int m3_targets_left = 0, m3_orders_required = 0;
 int m3_selected = 0, m3_partner = 0, m3_swap_progress = 0, m3_swap_phase = 0;
 int m3_off_ax = 0, m3_off_ay = 0, m3_off_bx = 0, m3_off_by = 0;
 M3Table<int> m3_group{};
@@ -670,7 +670,7 @@ void m3_endcheck() {
     const int used = P >= 0 ? m3_moves_used[P] : 0;
     const int L = level_now();
     const bool stored = P >= 0 && savegame_active[P] > 0;
-    if (m3_targets_left == 0 && m3_orders_served >= m3_orders_required && !stored) {
+    if (m3_targets_left == 0 && m3_orders_served() >= m3_orders_required && !stored) {
         levelend = 1;
         levelresult = 1;
         stars = 1;

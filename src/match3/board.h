@@ -39,7 +39,8 @@ extern int item_top;   // the highest slot used in the level
 
 // The running level.
 extern int m3_xoff;   // the board's offset on the screen: 240 at 1920 wide, 0 at 1440
-extern int m3_targets_left, m3_orders_required, m3_orders_served;
+extern int m3_targets_left, m3_orders_required;
+int m3_orders_served();   // the player's orders served in this level
 extern int m3_selected, m3_partner, m3_swap_progress, m3_swap_phase;
 extern int m3_off_ax, m3_off_ay, m3_off_bx, m3_off_by;   // swap offsets of the selected item and its partner
 extern M3Table<int> m3_group;

@@ -315,7 +315,7 @@ void m3_drawbar() {
     const float rx = static_cast<float>(right_x - 536);
     drawtext(std::to_string(m3_targets_left) + " " + gametxt(6, 5), rx, 17, ALIGN_CENTRE, 1);
     if (m3_orders_required > 0)
-        drawtext(std::to_string(std::max(m3_orders_required - m3_orders_served, 0)) + " " + gametxt(6, 7), rx, 56,
+        drawtext(std::to_string(std::max(m3_orders_required - m3_orders_served(), 0)) + " " + gametxt(6, 7), rx, 56,
                  ALIGN_CENTRE, 1);
     level_menu_button();
 }

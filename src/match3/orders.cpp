@@ -108,7 +108,6 @@ void m3_orders_clear() {
     giver_expired.fill(0);
     for (auto& z : zombies) z = Zombie{};
     m3_givers_top = 0;
-    m3_orders_served = 0;
 }
 
 // The givers of an interrupted level come back with it; the pieces that were flying to them did
@@ -123,7 +122,6 @@ void m3_orders_restored() {
         if (tp_row_a[P][g] > 0) m3_givers_top = g;
         tp_grid_b[P][g].fill(0);
     }
-    m3_orders_served = tp_value[P];
 }
 
 int m3_add_giver(int x, int y, int code, int slot) {
@@ -219,7 +217,6 @@ void m3_orders_update() {
             }
         }
     }
-    m3_orders_served = tp_value[P];
 }
 
 void m3_zombies_update() {
@@ -244,6 +241,11 @@ void m3_zombies_update() {
         const float sx = f.x + m3_xoff;
         if (sx < -300 || sx > screen_w + 300 || f.y < -100 || f.y > screen_h + 100) f.pic = 0;
     }
+}
+
+int m3_orders_served() {
+    const int P = player();
+    return P >= 0 ? tp_value[P] : 0;
 }
 
 int m3_wanted(int colour, int count) {

@@ -8,7 +8,6 @@
 #include "app/state.h"
 #include "effects/effects.h"
 #include "game/level.h"
-#include "levels/levels.h"
 #include "match3/board.h"
 #include "match3/match3.h"
 #include "profiles/profiles.h"
@@ -134,7 +133,7 @@ void match3_register_state() {
     registry_int("item_top", &item_top);
     registry_int("m3_targets_left", &m3_targets_left);
     registry_int("m3_orders_required", &m3_orders_required);
-    registry_int("m3_orders_served", &m3_orders_served);
+    registry_getter("m3_orders_served", m3_orders_served);
     registry_int("m3_selected", &m3_selected);
     registry_int("m3_partner", &m3_partner);
     registry_int("m3_swap_progress", &m3_swap_progress);

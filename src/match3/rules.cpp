@@ -31,55 +31,38 @@ void debris(int cell, int kind) {
     }
 }
 
+// What a hit does to each kind of cell: what it becomes, its flash and debris, and what it counts.
+struct CellHit {
+    int becomes, flash, debris;
+    bool sand_worn;     // m3_stat_a
+    bool lava_or_oil;   // m3_stat_c
+    bool sand_sound;
+};
+const CellHit kCellHits[] = {
+    /* plain       */ {CELL_PLAIN, 0, 0, false, false, false},
+    /* double sand */ {CELL_SAND, 302, 1002, true, false, false},
+    /* lava        */ {CELL_PLAIN, 301, 1001, false, true, false},
+    /* oil         */ {CELL_PLAIN, 308, 1008, false, true, false},
+    /* sand        */ {CELL_PLAIN, 304, 1004, true, false, true},
+    /* crust       */ {CELL_PLAIN, 307, 1007, true, false, false},
+};
+
 // by_cell: hit by a bomb, rocket or bolt; otherwise through a match on the cell.
 void hit(int c, bool by_cell) {
     if (c < 1 || c > M3_SLOTS || !cell_exists[c]) return;
-    const float x = sx(cell_x[c]), y = static_cast<float>(cell_y[c]);
-    switch (cell_type[c]) {
-        case CELL_DOUBLE_SAND:
-            cell_type[c] = CELL_SAND;
-            spawneffect(x, y, 302, 0, 0);
-            debris(c, 1002);
-            count(m3_stat_a);
-            count(m3_stat_b);
-            break;
-        case CELL_LAVA:
-            cell_type[c] = CELL_PLAIN;
-            spawneffect(x, y, 301, 0, 0);
-            debris(c, 1001);
-            count(m3_stat_b);
-            count(m3_stat_c);
-            if (by_cell) cell_lava_timer[c] = 0;
-            break;
-        case CELL_OIL:
-            cell_type[c] = CELL_PLAIN;
-            spawneffect(x, y, 308, 0, 0);
-            debris(c, 1008);
-            count(m3_stat_c);
-            if (by_cell) {
-                count(m3_stat_b);
-                cell_lava_timer[c] = 0;
-            } else {
-                count(m3_stat_d);
-            }
-            break;
-        case CELL_SAND:
-            cell_type[c] = CELL_PLAIN;
-            spawneffect(x, y, 304, 0, 0);
-            debris(c, 1004);
-            m3_sound_sand = cell_x[c];
-            count(m3_stat_a);
-            count(m3_stat_b);
-            break;
-        case CELL_CRUST:
-            cell_type[c] = CELL_PLAIN;
-            spawneffect(x, y, 307, 0, 0);
-            debris(c, 1007);
-            count(m3_stat_a);
-            count(m3_stat_b);
-            break;
-        default: break;
-    }
+    const int type = cell_type[c];
+    if (type <= CELL_PLAIN || type > CELL_CRUST) return;
+    const CellHit& h = kCellHits[type];
+    cell_type[c] = h.becomes;
+    spawneffect(sx(cell_x[c]), static_cast<float>(cell_y[c]), h.flash, 0, 0);
+    debris(c, h.debris);
+    if (h.sand_sound) m3_sound_sand = cell_x[c];
+    if (h.sand_worn) count(m3_stat_a);
+    if (h.lava_or_oil) count(m3_stat_c);
+    // Every worn layer counts, but oil cleared by a match counts as oil cleared by a match.
+    if (type == CELL_OIL && !by_cell) count(m3_stat_d);
+    else count(m3_stat_b);
+    if (h.lava_or_oil && by_cell) cell_lava_timer[c] = 0;
 }
 
 }  // namespace

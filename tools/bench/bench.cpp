@@ -207,27 +207,32 @@ static void effects_top_up() {
     while (glows_live() < 499) spawnglow(Rand(0, screen_w), Rand(200, screen_h), 400, Rand(1, 9));
 }
 
+// The start of a pass of a two-pass benchmark (headless, then gl): false when gl has no display.
+static bool start_pass(bool gl, const char* argv0) {
+    if (gl && !std::getenv("DISPLAY")) {
+        std::printf("gl: no display (run under xvfb-run -s \"-screen 0 1920x1080x24\")\n");
+        return false;
+    }
+    PlatformConfig pc;
+    pc.backend = gl ? BackendKind::Gl : BackendKind::Headless;
+    platform_init(pc, argv0);
+    screen_w = 1920, screen_h = 1080, screen_cx = 960, screen_cy = 540;
+    fade_level = 256;
+    stat_seconds = 0;   // no frame-rate measure: nothing is guarded away
+    fps = 50;
+    if (gl) {
+        Graphics(1920, 1080, 0, 60, 0);
+        SetVirtualResolution(1920, 1080);
+    }
+    AutoMidHandle(true);
+    return true;
+}
+
 // The effect tables at their fullest. The data folder beside the program gives the real pictures.
 static int bench_effects(int frames, const char* argv0) {
     for (int pass = 0; pass < 2; ++pass) {
         const bool gl = pass == 1;
-        if (gl && !std::getenv("DISPLAY")) {
-            std::printf("gl: no display (run under xvfb-run -s \"-screen 0 1920x1080x24\")\n");
-            break;
-        }
-        PlatformConfig pc;
-        pc.backend = gl ? BackendKind::Gl : BackendKind::Headless;
-        platform_init(pc, argv0);
-        screen_w = 1920;
-        screen_h = 1080;
-        fade_level = 256;
-        stat_seconds = 0;   // no frame-rate measure: nothing is guarded away
-        fps = 50;
-        if (gl) {
-            Graphics(1920, 1080, 0, 60, 0);
-            SetVirtualResolution(1920, 1080);
-        }
-        AutoMidHandle(true);
+        if (!start_pass(gl, argv0)) break;
         loadeffects();
         if (!fx_glb[1]) std::printf("warning: no effect pictures in the data folder beside the program\n");
         cleareffects();
@@ -387,23 +392,8 @@ static int bench_solitaire(int frames) {
 static int bench_match3(int frames, const char* argv0) {
     for (int pass = 0; pass < 2; ++pass) {
         const bool gl = pass == 1;
-        if (gl && !std::getenv("DISPLAY")) {
-            std::printf("gl: no display (run under xvfb-run -s \"-screen 0 1920x1080x24\")\n");
-            break;
-        }
-        PlatformConfig pc;
-        pc.backend = gl ? BackendKind::Gl : BackendKind::Headless;
-        platform_init(pc, argv0);
-        screen_w = 1920, screen_h = 1080, screen_cx = 960, screen_cy = 540;
-        fade_level = 256;
-        stat_seconds = 0;
-        fps = 50;
+        if (!start_pass(gl, argv0)) break;
         paused = -1;
-        if (gl) {
-            Graphics(1920, 1080, 0, 60, 0);
-            SetVirtualResolution(1920, 1080);
-        }
-        AutoMidHandle(true);
         loadlevels();
         loadeffects();
         cleareffects();
