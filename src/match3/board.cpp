@@ -484,33 +484,11 @@ void m3_swap_step() {
 // ---------------------------------------------------------------------------------------------
 // Finding lines.
 
-namespace {
-
-// Items on the cell grid by column and row, for the neighbour look-ups of one frame.
-struct Grid {
-    static constexpr int kCols = 23, kRows = 20, kRowBase = 3;   // rows from -2 (above the board)
-    int at[kCols][kRows] = {};
-    void add(int i) {
-        const int x = item_x[i], y = item_y[i] + 20;
-        if (x < 0 || x % M3_CELL || y % M3_CELL) return;
-        const int c = x / M3_CELL, r = y / M3_CELL + kRowBase;
-        if (c < kCols && r >= 0 && r < kRows) at[c][r] = i;
-    }
-    int get(int x, int y) const {
-        y += 20;
-        if (x < 0 || x % M3_CELL || y % M3_CELL) return 0;
-        const int c = x / M3_CELL, r = y / M3_CELL + kRowBase;
-        return c < kCols && r >= 0 && r < kRows ? at[c][r] : 0;
-    }
-};
-
-}  // namespace
-
 bool m3_detect() {
     M3Table<int> colour = item_colour;
     const bool swap_due = m3_swap_phase == 1 && m3_swap_progress == 72 && m3_selected && m3_partner;
     if (swap_due) std::swap(colour[m3_selected], colour[m3_partner]);
-    Grid g;
+    M3Grid g;
     for (int i = 1; i <= item_top; ++i)
         if (colour[i] >= 1 && colour[i] <= 5 && !item_falling[i]) g.add(i);
     M3Table<int> mark{};

@@ -91,6 +91,26 @@ void playmatch3();
 void m3_update();
 void m3_endcheck();
 
+// Items by their place on the cell grid (from two rows above the board), for the neighbour
+// look-ups of one frame; an item between places is left out, and the last one added to a place
+// is the one found there.
+struct M3Grid {
+    static constexpr int kCols = 23, kRows = 20, kRowBase = 3;
+    int at[kCols][kRows] = {};
+    void add(int i) {
+        const int x = item_x[i], y = item_y[i] + 20;
+        if (x < 0 || x % M3_CELL || y % M3_CELL) return;
+        const int c = x / M3_CELL, r = y / M3_CELL + kRowBase;
+        if (c < kCols && r >= 0 && r < kRows) at[c][r] = i;
+    }
+    int get(int x, int y) const {
+        y += 20;
+        if (x < 0 || x % M3_CELL || y % M3_CELL) return 0;
+        const int c = x / M3_CELL, r = y / M3_CELL + kRowBase;
+        return c < kCols && r >= 0 && r < kRows ? at[c][r] : 0;
+    }
+};
+
 // Slots.
 int m3_newcell(int x, int y);
 int m3_newitem(int x, int y, int colour);

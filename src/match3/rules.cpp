@@ -182,33 +182,20 @@ void m3_findmoves() {
     if (open) {
         m3_move_a = m3_move_c = m3_move_dir = 0;
         // Positions of every item for the look-ups (one item a place; the last slot wins).
-        std::array<std::array<int, 24>, 24> at{};
-        auto key = [](int x, int y, int& c, int& r) {
-            y += 20;
-            if (x < 0 || y < 0 || x % M3_CELL || y % M3_CELL) return false;
-            c = x / M3_CELL;
-            r = y / M3_CELL;
-            return c < 24 && r < 24;
-        };
-        for (int i = 1; i <= item_top; ++i) {
-            int c, r;
-            if (item_colour[i] != 0 && key(item_x[i], item_y[i], c, r)) at[c][r] = i;
-        }
+        // Every item on the board (none above it) by its place.
+        M3Grid at;
+        for (int i = 1; i <= item_top; ++i)
+            if (item_colour[i] != 0 && item_y[i] >= -20) at.add(i);
         M3Table<int> colour = item_colour;
         auto colour_at = [&](int x, int y) {
-            int c, r;
-            if (!key(x, y, c, r)) return 0;
-            return at[c][r] ? colour[at[c][r]] : 0;
+            const int i = at.get(x, y);
+            return i ? colour[i] : 0;
         };
         static const int dirs[5][2] = {{0, 0}, {-M3_CELL, 0}, {M3_CELL, 0}, {0, -M3_CELL}, {0, M3_CELL}};
         for (int d = 1; d <= 4 && !m3_move_dir; ++d) {
             for (int a = 1; a <= item_top && !m3_move_dir; ++a) {
                 if (!candidate(a)) continue;
-                int cslot = 0;
-                {
-                    int c, r;
-                    if (key(item_x[a] + dirs[d][0], item_y[a] + dirs[d][1], c, r)) cslot = at[c][r];
-                }
+                const int cslot = at.get(item_x[a] + dirs[d][0], item_y[a] + dirs[d][1]);
                 if (!cslot || !candidate(cslot)) continue;
                 std::swap(colour[a], colour[cslot]);
                 const int col = colour[a], x = item_x[a], y = item_y[a];
