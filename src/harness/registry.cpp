@@ -9,6 +9,7 @@
 #include "stickers/stickers.h"
 #include "story/story.h"
 #include "match3/match3.h"
+#include "timemanagement/timemanagement.h"
 #include "solitaire/solitaire.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -92,6 +93,7 @@ void registry_add_frame_state() {
     level_register_state();
     solitaire_register_state();
     match3_register_state();
+    timemanagement_register_state();
     shop_register_state();
     map_register_state();
     stickers_register_state();

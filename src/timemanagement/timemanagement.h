@@ -1,6 +1,7 @@
-// Time management as a level type. The board is not built yet: its levels show their background
-// and help and offer the skip question.
+// The zombie feast (time management) as a level type.
 #pragma once
 
-// Registers the level type with the level screen.
+// Registers the level type with the level screen and its flights with the effects.
 void timemanagement_register();
+// Its state names for scripts.
+void timemanagement_register_state();
