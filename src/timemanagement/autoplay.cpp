@@ -15,8 +15,8 @@
 
 // The pace, in frames (50 a second): a casual player's reaction to a zombie that walks in, and
 // the time between two clicks.
-int tm_autoplay_react = 25;
-int tm_autoplay_gap = 15;
+int tm_autoplay_react = 30;
+int tm_autoplay_gap = 25;
 
 namespace {
 
@@ -28,7 +28,10 @@ void click(float x, float y) {
     wait = tm_autoplay_gap;
 }
 
-bool on_screen(int z) { return tmz_kind[z] != 0 && tm_zombie_x(z) < screen_w - 40; }
+// A zombie it can work for: on the screen, and not the one the order in the air is for.
+bool on_screen(int z) {
+    return tmz_kind[z] != 0 && tm_zombie_x(z) < screen_w - 40 && !(tm_throw_busy && z == tm_thrown_zombie);
+}
 
 // The zombie nearest the wall.
 int most_urgent() {
@@ -78,7 +81,12 @@ void tm_autoplay() {
     for (int j = 1; j <= tm_slot_count; ++j)
         if (tm_slots[j] == 0) return;
 
-    const int z = most_urgent();
+    // The zombie nearest the wall, unless the tray is half-way to another's wish and the nearest
+    // is not hammering yet: a person finishes the order in hand first.
+    int z = most_urgent();
+    if (z != working_for && working_for > 0 && on_screen(working_for) && tm_slot_count > 0 &&
+        tray_starts_wish(working_for) && (z == 0 || tmz_attack[z] == 0))
+        z = working_for;
     if (z != working_for) {
         working_for = z;
         if (z > 0) {

@@ -27,6 +27,7 @@ std::array<int, TM_LANES + 1> tm_lane_used{};
 int tm_spawned = 0, tm_frame = 0, tm_active = 0, tm_alive = 0, tm_throw_busy = 0;
 std::array<int, TM_MAX_ITEMS + 1> tm_glow{};
 int tm_target = 0;
+int tm_peak_attack = 0, tm_hammer_frames = 0;
 int tm_thrown_zombie = 0, tm_thrown_count = 0;
 std::array<int, TM_MAX_SLOTS + 1> tm_thrown{};
 
@@ -85,6 +86,7 @@ void tm_prepare() {
     tm_lane_used.fill(0);
     tm_glow.fill(0);
     tm_frame = tm_active = tm_alive = tm_throw_busy = tm_target = 0;
+    tm_peak_attack = tm_hammer_frames = 0;
     tm_thrown_zombie = tm_thrown_count = 0;
     tm_thrown.fill(0);
     tm_tutorial_reset();
@@ -169,6 +171,8 @@ void tm_update_zombie(int z) {
         }
     } else {
         ++tmz_attack[z];
+        tm_peak_attack = std::max(tm_peak_attack, tmz_attack[z]);
+        ++tm_hammer_frames;
         if (tmz_wobble[z] > 0) --tmz_wobble[z];
         else if (Rand(1, 100) == 1) tmz_wobble[z] = Rand(30, 50);
         // It settles a hundred pixels before the wall and hammers there.

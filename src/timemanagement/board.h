@@ -56,7 +56,10 @@ extern int tm_active;       // 1 once the level has run 250 frames, while no pop
 extern int tm_alive;        // zombies on the board, counted every frame
 extern int tm_throw_busy;   // an order is in flight
 extern std::array<int, TM_MAX_ITEMS + 1> tm_glow;   // hover glow of the shelf's cells, 0..5
-extern int tm_target;       // the zombie under the pointer that the tray would serve (0: none)
+extern int tm_target;
+// How hard the level pressed the player: the longest any zombie hammered at the wall, and the
+// frames of hammering of all zombies together (for the balance runs).
+extern int tm_peak_attack, tm_hammer_frames;       // the zombie under the pointer that the tray would serve (0: none)
 
 // The order in flight: which zombie it is for and what was on the tray.
 extern int tm_thrown_zombie, tm_thrown_count;

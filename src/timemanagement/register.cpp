@@ -104,6 +104,8 @@ void timemanagement_register_state() {
     registry_int("tm_alive", &tm_alive);
     registry_int("tm_throw_busy", &tm_throw_busy);
     registry_int("tm_target", &tm_target);
+    registry_int("tm_peak_attack", &tm_peak_attack);
+    registry_int("tm_hammer_frames", &tm_hammer_frames);
     registry_int("tm_tut_frame", &tm_tut_frame);
     registry_int("tm_tut_step", &tm_tut_step);
     registry_int("tm_tut_zombie", &tm_tut_zombie);
