@@ -54,6 +54,9 @@ int tutorial_running() { return tm_tutorial_running() ? 1 : 0; }
 
 int tutorial_done() { return tm_tutorial_done() ? 1 : 0; }
 
+// Where the tutorial zombie stands (0 when there is none), for scripts that click it.
+int tutorial_zombie_x() { return tm_tut_zombie > 0 ? static_cast<int>(tm_zombie_x(tm_tut_zombie)) : 0; }
+
 }  // namespace
 
 void timemanagement_register() {
@@ -114,5 +117,6 @@ void timemanagement_register_state() {
     registry_getter("tm_tutorial_running", tutorial_running);
     registry_getter("tm_tutorial_done", tutorial_done);
     registry_getter("tm_zombies_to_go", tm_zombies_to_go);
+    registry_getter("tm_tut_zombie_x", tutorial_zombie_x);
     registry_current("tm_value", &tm_value);
 }
