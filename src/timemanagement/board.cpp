@@ -336,7 +336,7 @@ void tm_play() {
                 sy = fx_cos(50 * w) * 0.1f * w * 0.5f;
                 pulse = 0.5f + 0.5f * fx_cos(10.0f * tmz_attack[z]);
             }
-            tm_draw_zombie(z, sx, sy, pulse, z == tm_target);
+            tm_draw_zombie(z, sx, sy, pulse);
         }
     if (tm_tutorial_done() && tm_alive < TM_MAX_ALIVE && tm_spawned < tm_zombies_total) {
         if (tm_spawn() > 0) {
@@ -345,8 +345,11 @@ void tm_play() {
         }
     }
 
-    // The wall and the tutorial.
+    // The wall, the wishes over it (a zombie hammering at the wall must still show what it wants),
+    // and the tutorial.
     tm_draw_wall(tm_tutorial_wall_pulse());
+    for (int z = 1; z <= TM_ZOMBIES; ++z)
+        if (tmz_kind[z] != 0) tm_draw_wish(z, z == tm_target);
     tm_tutorial_frame();
 
     if (tm_spawned >= tm_zombies_total && tm_alive == 0 && levelend == 0 && tm_tutorial_done()) {

@@ -74,6 +74,7 @@ float tm_delete_y();        // the delete button, just under the last place
 float tm_lane_y(int k);     // lane k (1..3)
 float tm_zombie_x(int z);
 constexpr float TM_SOURCE_X = 100, TM_SLOT_X = 300;
+constexpr float TM_COUNTER_X = 430;   // the bar's count of zombies to go, in the left panel's trough
 float tm_throw_x();
 float tm_throw_y();
 int tm_slots_total();       // tray places: the longest wish, 1..6
@@ -104,7 +105,9 @@ void tm_load_pictures();
 void tm_release_pictures();
 void tm_draw_source(int i, float glow);
 void tm_draw_slot(int j);
-void tm_draw_zombie(int z, float shake_x, float shake_y, float pulse, bool target);
+void tm_draw_zombie(int z, float shake_x, float shake_y, float pulse);
+// Its wish and, when the tray would serve it, the target: drawn over the wall and every zombie.
+void tm_draw_wish(int z, bool target);
 void tm_draw_wall(float pulse);
 void tm_draw_lanes();
 void tm_drawbar();

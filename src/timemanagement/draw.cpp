@@ -96,17 +96,23 @@ bool tm_delete_button() {
     return pressed && open;
 }
 
-void tm_draw_zombie(int z, float sx, float sy, float pulse, bool target) {
+void tm_draw_zombie(int z, float sx, float sy, float pulse) {
     const float x = tm_zombie_x(z), y = tmz_y[z];
     if (x < -200 || x > screen_w + 200) return;
     drawimg(pic_field, x, y + FEET);
     const int r = ColorRed(), g = ColorGreen(), b = ColorBlue();
     if (pulse < 1) {
-        // Hammering at the wall it flushes: green and blue drop with the beat.
-        SetColor(r, static_cast<int>(g * pulse), static_cast<int>(b * pulse));
+        // Hammering at the wall it flushes with the beat.
+        const float f = 0.55f + 0.45f * pulse;
+        SetColor(r, static_cast<int>(g * f), static_cast<int>(b * f));
     }
     if (tmz_kind[z] >= 1 && tmz_kind[z] <= TM_KINDS) drawimg(pic_zombie[tmz_kind[z]], x + sx, y + sy);
     SetColor(r, g, b);
+}
+
+void tm_draw_wish(int z, bool target) {
+    const float x = tm_zombie_x(z), y = tmz_y[z];
+    if (x < -200 || x > screen_w + 200) return;
     const int n = std::clamp(tmz_wish_len[z], 0, TM_MAX_SLOTS);
     if (n > 0) {
         drawimg(pic_bubble[n], x, y + 110);
@@ -145,18 +151,18 @@ void tm_drawbar() {
     drawimg(pic_uileft, 0, 0);
     const int right_x = narrow() ? screen_w + 310 : screen_w;
     drawimg(pic_uiright, static_cast<float>(right_x), 0);
-    drawtext(std::to_string(level_gold) + " " + gametxt(8, 2), 187, 19, ALIGN_CENTRE, 3);
-    const int shift = narrow() ? 490 : 0;   // the right panel's buttons, moved in on a narrow screen
-    drawtext(std::to_string(tm_zombies_to_go()) + " " + gametxt(7, 1), static_cast<float>(screen_w - 600 - shift), 34,
-             ALIGN_CENTRE, 1);
+    drawtext(std::to_string(level_gold), 187, 19, ALIGN_CENTRE, 3);
+    drawtext(std::to_string(tm_zombies_to_go()) + " " + gametxt(7, 1), TM_COUNTER_X, 19, ALIGN_CENTRE, 3);
     // Pause and skip: closed while the tutorial runs, behind popups and once the level is over.
     const bool open = popup_state == 0 && paused == -1 && levelend == 0 && tm_tutorial_done();
     const int layer = open ? 1 : -1;
     const int r = ColorRed(), g = ColorGreen(), b = ColorBlue();
-    if (button(screen_w - 140 - shift, 41, 11, layer, menutxt(1, 17)) == 3 && open) openpopup(POPUP_INGAME_MENU);
+    // On a 1440-wide screen the right panel shows only its left part: the buttons move in.
+    const int pause_x = narrow() ? screen_w - 105 : screen_w - 140, skip_x = narrow() ? screen_w - 360 : screen_w - 415;
+    if (button(pause_x, 41, 11, layer, menutxt(1, 17)) == 3 && open) openpopup(POPUP_INGAME_MENU);
     SetColor(r, g, b);
     SetAlpha(a);
-    if (button(screen_w - 415 - shift, 41, 11, layer, menutxt(1, 18)) == 3 && open) openpopup(POPUP_SKIP_LEVEL);
+    if (button(skip_x, 41, 11, layer, menutxt(1, 18)) == 3 && open) openpopup(POPUP_SKIP_LEVEL);
     SetColor(r, g, b);
     SetAlpha(a);
 }

@@ -74,8 +74,8 @@ void draw(float a) {
         } else {
             // Which treat goes first: the numbers at the shelf, the arrows at the shelf and the bin.
             const float top = tm_source_y(1);
-            say(2, 720, top - 40, 560);
-            say(3, 720, tm_delete_y() + 10, 560);
+            say(2, 780, top - 40, 560);
+            say(3, 780, tm_delete_y() + 10, 560);
             for (int k = 1; k <= tmz_wish_len[z]; ++k)
                 drawtext(std::to_string(k) + ".", TM_SOURCE_X + 62, tm_source_y(tmz_wish[z][k]) - 30, ALIGN_CENTRE, 9);
             tm_draw_arrow(TM_SOURCE_X, top - 100 + bob(), 90);
@@ -92,7 +92,7 @@ void draw(float a) {
         tm_draw_arrow(TM_WALL_X + 110 + bob(), H2 - 160, 180);
     } else if (tm_tut_step == 4) {
         say(7, W / 2, H2, 700);
-        tm_draw_arrow(W - 600, 120 + bob(), 270);
+        tm_draw_arrow(TM_COUNTER_X, 110 + bob(), 270);
     }
     SetAlpha(keep);
 }
