@@ -92,7 +92,8 @@ void draw(float a) {
         tm_draw_arrow(TM_WALL_X + 110 + bob(), H2 - 160, 180);
     } else if (tm_tut_step == 4) {
         say(7, W / 2, H2, 700);
-        tm_draw_arrow(TM_COUNTER_X, 110 + bob(), 270);
+        // From below right, clear of the wall under the counter.
+        tm_draw_arrow(TM_COUNTER_X + 250 + 0.7f * bob(), 115 + 0.7f * bob(), 225);
     }
     SetAlpha(keep);
 }

@@ -10,6 +10,9 @@
 //                           a click every few frames (card or talon), dealt afresh when a level ends
 //   bench match3 [FRAMES]   playmatch3 on the campaign's fullest board, shaken into cascades every
 //                           30 frames: headless CPU time, then (under a display) the gl frame time
+//   bench timemanagement [FRAMES]  the last zombie feast with three zombies on the board, served as
+//                           fast as the tray allows (throws, bursts and coins in the air all the
+//                           time): headless CPU time of its frame, then the gl frame time
 // Run the gl ones under a display (xvfb-run -s "-screen 0 1920x1080x24" build/bench sprites).
 #include <algorithm>
 #include <chrono>
@@ -26,6 +29,9 @@
 #include "game/level.h"
 #include "levels/levels.h"
 #include "match3/board.h"
+#include "timemanagement/board.h"
+#include "timemanagement/timemanagement.h"
+#include "ui/ui.h"
 #include "profiles/profiles.h"
 #include "solitaire/solitaire.h"
 #include "harness/harness.h"
@@ -389,6 +395,16 @@ static int bench_solitaire(int frames) {
 // The campaign's fullest match-3 board in play: every 30 frames its pieces are given new colours,
 // so lines, bombs, falling and refilling never stop. The data folder beside the program gives the
 // levels and the pictures.
+// Mean, 99th percentile and worst of a series of times.
+static void timing_stats(std::vector<double> v, double& mean, double& p99, double& worst) {
+    std::sort(v.begin(), v.end());
+    double sum = 0;
+    for (double t : v) sum += t;
+    mean = v.empty() ? 0 : sum / v.size();
+    p99 = v.empty() ? 0 : v[v.size() * 99 / 100];
+    worst = v.empty() ? 0 : v.back();
+}
+
 static int bench_match3(int frames, const char* argv0) {
     for (int pass = 0; pass < 2; ++pass) {
         const bool gl = pass == 1;
@@ -437,22 +453,81 @@ static int bench_match3(int frames, const char* argv0) {
                 frame_ms.push_back(ms_since(t0));
             }
         }
-        auto stats = [](std::vector<double> v, double& mean, double& p99, double& worst) {
-            std::sort(v.begin(), v.end());
-            double sum = 0;
-            for (double t : v) sum += t;
-            mean = v.empty() ? 0 : sum / v.size();
-            p99 = v.empty() ? 0 : v[v.size() * 99 / 100];
-            worst = v.empty() ? 0 : v.back();
-        };
         double pm, pp, pw, fm, fp, fw;
-        stats(play_ms, pm, pp, pw);
-        stats(frame_ms, fm, fp, fw);
+        timing_stats(play_ms, pm, pp, pw);
+        timing_stats(frame_ms, fm, fp, fw);
         std::printf("%s: playmatch3 on level %d (%d cells, %.1f items falling a frame): mean %.4f ms, 99th %.4f ms, worst %.4f ms",
                     gl ? "gl 1920x1080" : "headless", level, most, static_cast<double>(falling) / (frames + 10), pm, pp, pw);
         if (gl) std::printf("; whole frame with effects and present: mean %.2f ms, 99th %.2f ms, worst %.2f ms", fm, fp, fw);
         std::printf(" over %d frames\n", frames);
         m3_release_pictures();
+        cleareffects();
+        releaseeffects();
+        platform_shutdown();
+    }
+    return 0;
+}
+
+static int bench_timemanagement(int frames, const char* argv0) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool gl = pass == 1;
+        if (!start_pass(gl, argv0)) break;
+        paused = -1;
+        popup_state = 0;
+        loadlevels();
+        loadeffects();
+        cleareffects();
+        int level = 0;
+        for (int l = 1; l <= kCampaignLevels; ++l)
+            if (level_type[l] == 6) level = l;   // the last feast: the most treats, the longest wishes
+        resetplayer(1);
+        current_player = 1;
+        current_level = level;
+        tm_flag[1] = 1;
+        level_tm_a[level] = 1000000;
+        timemanagement_register();   // the flights' call backs
+        effect_hooks.givegold = givegold;   // zombies never run out
+        if (gl) tm_load_pictures();
+        tm_prepare();
+        levelend = 0;
+        std::vector<double> play_ms, frame_ms;
+        int served = 0, live_sum = 0;
+        for (int f = 0; f < frames + TM_START_FRAME; ++f) {
+            // The tray fills at once with the wish of the zombie nearest the wall, thrown when none flies.
+            if (!tm_throw_busy && f >= TM_START_FRAME) {
+                int z = 0;
+                for (int k = 1; k <= TM_ZOMBIES; ++k)
+                    if (tmz_kind[k] && tm_zombie_x(k) < screen_w && (!z || tm_zombie_x(k) < tm_zombie_x(z))) z = k;
+                if (z) {
+                    tm_slot_count = tmz_wish_len[z];
+                    for (int j = 1; j <= tm_slot_count; ++j) tm_slots[j] = tmz_wish[z][j];
+                    served += tm_throw_at(z) ? 1 : 0;
+                }
+            }
+            auto t0 = Clock::now();
+            if (gl) Cls();
+            SetAlpha(1);
+            auto t1 = Clock::now();
+            tm_play();
+            const double p = ms_since(t1);
+            draweff();
+            ++frame_counter;
+            Flip(0);
+            if (f >= TM_START_FRAME) {
+                live_sum += effects_live();
+                play_ms.push_back(p);
+                frame_ms.push_back(ms_since(t0));
+            }
+        }
+        double pm, pp, pw, fm, fp, fw;
+        timing_stats(play_ms, pm, pp, pw);
+        timing_stats(frame_ms, fm, fp, fw);
+        std::printf("%s: the zombie feast of level %d (%d zombies served, %.0f effects live a frame): mean %.4f ms, "
+                    "99th %.4f ms, worst %.4f ms",
+                    gl ? "gl 1920x1080" : "headless", level, served, static_cast<double>(live_sum) / frames, pm, pp, pw);
+        if (gl) std::printf("; whole frame with effects and present: mean %.2f ms, 99th %.2f ms, worst %.2f ms", fm, fp, fw);
+        std::printf(" over %d frames\n", frames);
+        tm_release_pictures();
         cleareffects();
         releaseeffects();
         platform_shutdown();
@@ -472,10 +547,11 @@ int main(int argc, char** argv) {
         if (what == "effects") return bench_effects(n > 0 ? n : 300, argv[0]);
         if (what == "solitaire") return bench_solitaire(n > 0 ? n : 5000);
         if (what == "match3") return bench_match3(n > 0 ? n : 3000, argv[0]);
+        if (what == "timemanagement") return bench_timemanagement(n > 0 ? n : 3000, argv[0]);
     } catch (const GameError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: bench loop|sprites|sprites-mixed|load|startup|effects|solitaire|match3 [N]\n");
+    std::fprintf(stderr, "usage: bench loop|sprites|sprites-mixed|load|startup|effects|solitaire|match3|timemanagement [N]\n");
     return 2;
 }
