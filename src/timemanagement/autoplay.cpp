@@ -74,7 +74,7 @@ void tm_autoplay() {
     }
     // The tutorial: once the coins are explained, on with the game.
     if (tm_tutorial_running() && tm_tut_step >= 3 && tm_tut_fade == 0) {
-        click(screen_w / 2.0f, 300);
+        click(tm_tutorial_button_x(), 300);
         return;
     }
     // Treats still flying to the tray: wait until they are on it.

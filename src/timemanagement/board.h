@@ -125,7 +125,8 @@ void tm_tutorial_reset();
 bool tm_tutorial_running();
 void tm_tutorial_frame();   // step and draw
 void tm_tutorial_step(int step);
-float tm_tutorial_wall_pulse();   // 0, or the wall's glow while the tutorial shows it
+float tm_tutorial_wall_pulse();
+float tm_tutorial_button_x();   // the continue button, at y 300   // 0, or the wall's glow while the tutorial shows it
 
 // The built-in player (autoplay.cpp).
 void tm_autoplay();

@@ -57,6 +57,10 @@ void say(int entry, float x, float y, int width) {
     drawtextwrapped(menutxt(2, entry), x, y, width, 46, ALIGN_CENTRE, 9);
 }
 
+// The middle of the screen, or, where the screen is too narrow, the middle of what lies right of
+// the wall: a text there never runs over the stones.
+float centre_x(int width) { return std::max(screen_w * 0.5f, TM_WALL_X + 80 + width * 0.5f); }
+
 float bob() { return 20.0f * fx_sin(5.0f * tm_tut_frame); }
 
 bool tray_holds_wish() { return tm_tut_zombie > 0 && tm_wish_matches(tm_tut_zombie); }
@@ -64,8 +68,8 @@ bool tray_holds_wish() { return tm_tut_zombie > 0 && tm_wish_matches(tm_tut_zomb
 void draw(float a) {
     const float keep = GetAlpha();
     SetAlpha(keep * a);
-    const float W = static_cast<float>(screen_w), H2 = screen_h * 0.5f;
-    say(1, W / 2, 150, 800);
+    const float H2 = screen_h * 0.5f;
+    say(1, centre_x(800), 150, 800);
     if (tm_tut_step == 1 && !tm_tut_thrown && tm_tut_zombie > 0) {
         const int z = tm_tut_zombie;
         const float zx = tm_zombie_x(z), zy = tmz_y[z];
@@ -86,12 +90,12 @@ void draw(float a) {
         for (int k = 1; k <= n; ++k)
             drawtext(std::to_string(k), zx - 30.0f * n - 30 + 60.0f * k, zy + 150, ALIGN_CENTRE, 9);
     } else if (tm_tut_step == 2) {
-        say(5, W / 2, H2, 700);
+        say(5, centre_x(700), H2, 700);
     } else if (tm_tut_step == 3) {
         say(6, TM_WALL_X + 420, H2 - 160, 560);
         tm_draw_arrow(TM_WALL_X + 110 + bob(), H2 - 160, 180);
     } else if (tm_tut_step == 4) {
-        say(7, W / 2, H2, 700);
+        say(7, centre_x(700), H2, 700);
         // From below right, clear of the wall under the counter.
         tm_draw_arrow(TM_COUNTER_X + 250 + 0.7f * bob(), 115 + 0.7f * bob(), 225);
     }
@@ -115,6 +119,8 @@ void tm_tutorial_step(int step) {
         tm_tut_step_frame = 0;
     }
 }
+
+float tm_tutorial_button_x() { return centre_x(800); }
 
 float tm_tutorial_wall_pulse() {
     if (!tm_tutorial_running() || tm_tut_step != 3) return 0;
@@ -149,7 +155,7 @@ void tm_tutorial_frame() {
     if (tm_tut_step >= 1 && tm_tut_fade == 0) {
         const float keep = GetAlpha();
         SetAlpha(keep * a);
-        if (button(screen_w / 2, 300, 3, 1, menutxt(2, 8)) == 3 && levelend == 0) finish();
+        if (button(static_cast<int>(tm_tutorial_button_x()), 300, 3, 1, menutxt(2, 8)) == 3 && levelend == 0) finish();
         SetAlpha(keep);
     }
     if (tm_tut_fade > 0 && popup_state == 0 && ++tm_tut_fade > FADE_FRAMES) {
