@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,6 +19,7 @@ struct Picture {
 
     const std::uint8_t* at(int x, int y) const { return &px[(static_cast<std::size_t>(y) * w + x) * 4]; }
     int alpha(int x, int y) const { return at(x, y)[3]; }
+    bool solid(int x, int y) const { return alpha(x, y) > 128; }   // more than half covered
     double luma(int x, int y) const
     {
         const std::uint8_t* p = at(x, y);
@@ -58,4 +61,71 @@ inline double coverage(const Picture& p)
     for (int y = 0; y < p.h; ++y)
         for (int x = 0; x < p.w; ++x) covered += p.alpha(x, y) / 255.0;
     return covered;
+}
+
+// The solid pixels row by row: of the w x h window at (x0, y0) (a frame of a sheet), or of the
+// whole picture.
+inline std::vector<bool> silhouette(const Picture& p, int x0, int y0, int w, int h)
+{
+    std::vector<bool> s(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) s[static_cast<std::size_t>(y) * w + x] = p.solid(x0 + x, y0 + y);
+    return s;
+}
+
+inline std::vector<bool> silhouette(const Picture& p) { return silhouette(p, 0, 0, p.w, p.h); }
+
+// How far two silhouettes of one size are the same shape: 1 for a copy, 0 for no overlap.
+inline double intersection_over_union(const std::vector<bool>& a, const std::vector<bool>& b)
+{
+    int both = 0, either = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        both += a[i] && b[i];
+        either += a[i] || b[i];
+    }
+    return either ? static_cast<double>(both) / either : 1.0;
+}
+
+// The box round the solid pixels of a window (in the window's coordinates) or of the picture.
+struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    double cx() const { return (x0 + x1 + 1) / 2.0; }
+    double cy() const { return (y0 + y1 + 1) / 2.0; }
+    int w() const { return x1 - x0 + 1; }
+    int h() const { return y1 - y0 + 1; }
+};
+
+inline Box box_of(const Picture& p, int x0, int y0, int w, int h)
+{
+    Box b;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (p.solid(x0 + x, y0 + y)) {
+                b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
+                b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+            }
+    return b;
+}
+
+inline Box box_of(const Picture& p) { return box_of(p, 0, 0, p.w, p.h); }
+
+// The mean colour of the solid pixels, averaged in linear light, in CIE Lab (ΔE 1976: about
+// 2.3 is just noticeable, 10 and more is plainly another colour).
+inline std::array<double, 3> mean_lab(const Picture& p)
+{
+    const auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    std::array<double, 3> s{};
+    int n = 0;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            if (!p.solid(x, y)) continue;
+            for (int i = 0; i < 3; ++i) s[i] += lin(p.at(x, y)[i] / 255.0);
+            ++n;
+        }
+    for (double& c : s) c /= std::max(n, 1);
+    const double X = (0.4124 * s[0] + 0.3576 * s[1] + 0.1805 * s[2]) / 0.95047;
+    const double Y = 0.2126 * s[0] + 0.7152 * s[1] + 0.0722 * s[2];
+    const double Z = (0.0193 * s[0] + 0.1192 * s[1] + 0.9505 * s[2]) / 1.08883;
+    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    return {116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z))};
 }

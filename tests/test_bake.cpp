@@ -305,10 +305,14 @@ TEST(BakeStamps, EditedBakerCodeRebuildsOnlyWhatItPaints)
     };
     const std::vector<Case> cases{
         // a shared helper: the recipe files that include its header, and only those
-        {"scene_noise.cpp", {"pictures_scenes.cpp", "pictures_story.cpp", "pictures_match3.cpp", "pictures_fairies.cpp"}},
-        {"scene_noise.h", {"pictures_scenes.cpp", "pictures_story.cpp", "pictures_match3.cpp", "pictures_fairies.cpp"}},
+        {"scene_noise.cpp",
+         {"pictures_scenes.cpp", "pictures_story.cpp", "pictures_match3.cpp", "pictures_fairies.cpp",
+          "pictures_timemanagement.cpp"}},
+        {"scene_noise.h",
+         {"pictures_scenes.cpp", "pictures_story.cpp", "pictures_match3.cpp", "pictures_fairies.cpp",
+          "pictures_timemanagement.cpp"}},
         // ... and through another helper that includes it
-        {"pixel_field.cpp", {"pictures_match3.cpp", "pictures_fairies.cpp"}},
+        {"pixel_field.cpp", {"pictures_match3.cpp", "pictures_fairies.cpp", "pictures_timemanagement.cpp"}},
         {"card_art.cpp", {"pictures_cards.cpp", "pictures_cards_screen.cpp"}},
         // drawings shared by the card faces and the fragments cut from them
         {"obstacle_art.cpp", {"obstacle_art.cpp", "pictures_cards.cpp"}},

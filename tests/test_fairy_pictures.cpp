@@ -29,37 +29,6 @@ std::vector<std::string> avatars() {
     return v;
 }
 
-double intersection_over_union(const Picture& a, const Picture& b) {
-    int both = 0, either = 0;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x) {
-            const bool in_a = a.alpha(x, y) > 128, in_b = b.alpha(x, y) > 128;
-            both += in_a && in_b;
-            either += in_a || in_b;
-        }
-    return either ? static_cast<double>(both) / either : 1.0;
-}
-
-// The mean colour of the solid pixels, averaged in linear light, in CIE Lab (ΔE 1976: about
-// 2.3 is just noticeable, 10 and more is plainly another colour).
-std::array<double, 3> mean_lab(const Picture& p) {
-    const auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    std::array<double, 3> s{};
-    int n = 0;
-    for (int y = 0; y < p.h; ++y)
-        for (int x = 0; x < p.w; ++x) {
-            if (p.alpha(x, y) <= 128) continue;
-            for (int i = 0; i < 3; ++i) s[i] += lin(p.at(x, y)[i] / 255.0);
-            ++n;
-        }
-    for (double& c : s) c /= std::max(n, 1);
-    const double X = (0.4124 * s[0] + 0.3576 * s[1] + 0.1805 * s[2]) / 0.95047;
-    const double Y = 0.2126 * s[0] + 0.7152 * s[1] + 0.0722 * s[2];
-    const double Z = (0.0193 * s[0] + 0.1192 * s[1] + 0.9505 * s[2]) / 1.08883;
-    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
-    return {116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z))};
-}
-
 // The strongest alpha along the picture's border.
 int border_alpha(const Picture& p) {
     int worst = 0;
@@ -145,7 +114,7 @@ TEST(FairyPictures, TheFiveFairiesAreToldApart) {
     for (std::size_t i = 0; i < pics.size(); ++i)
         for (std::size_t j = i + 1; j < pics.size(); ++j) {
             SCOPED_TRACE("avatar" + std::to_string(i + 1) + " and avatar" + std::to_string(j + 1));
-            EXPECT_LT(intersection_over_union(pics[i], pics[j]), 0.9);
+            EXPECT_LT(intersection_over_union(silhouette(pics[i]), silhouette(pics[j])), 0.9);
             const auto a = mean_lab(pics[i]), b = mean_lab(pics[j]);
             EXPECT_GT(std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]), 8);
         }

@@ -51,43 +51,6 @@ std::vector<Expect> every_picture() {
     return v;
 }
 
-// Pixels more than half covered, row by row.
-std::vector<bool> silhouette(const Picture& p) {
-    std::vector<bool> s(static_cast<std::size_t>(p.w) * p.h);
-    for (int y = 0; y < p.h; ++y)
-        for (int x = 0; x < p.w; ++x) s[static_cast<std::size_t>(y) * p.w + x] = p.alpha(x, y) > 128;
-    return s;
-}
-
-double intersection_over_union(const std::vector<bool>& a, const std::vector<bool>& b) {
-    int both = 0, either = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        both += a[i] && b[i];
-        either += a[i] || b[i];
-    }
-    return either ? static_cast<double>(both) / either : 1.0;
-}
-
-// The box round a picture's silhouette.
-struct Box {
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
-    double cx() const { return (x0 + x1 + 1) / 2.0; }
-    double cy() const { return (y0 + y1 + 1) / 2.0; }
-    int w() const { return x1 - x0 + 1; }
-    int h() const { return y1 - y0 + 1; }
-};
-
-Box box_of(const Picture& p) {
-    Box b;
-    for (int y = 0; y < p.h; ++y)
-        for (int x = 0; x < p.w; ++x)
-            if (p.alpha(x, y) > 128) {
-                b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
-                b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
-            }
-    return b;
-}
-
 // The strongest alpha along the picture's border.
 int border_alpha(const Picture& p) {
     int worst = 0;

@@ -65,8 +65,9 @@ void load_pictures() {
     pics.arrow = centred(loadimg("data\\help/arrow.png"));
     pics.tiles = centred(loadanim("data\\help/tiles.png", 130, 130, 4));
     pics.things = centred(loadanim("data\\help/things.png", 100, 100, 6));
-    pics.treats = centred(loadanim("data\\help/treats.png", 90, 90, 3));
-    pics.zombie = centred(loadimg("data\\help/zombie.png"));
+    // The feast's page shows the game's own treats and its first zombie.
+    pics.treats = centred(loadanim("data\\timemanagement/items.png", 72, 72, 6));
+    pics.zombie = centred(loadimg("data\\timemanagement/zombie1.png"));
     pics.magnifier = centred(loadimg("data\\help/magnifier.png"));
     pics.wildbar = centred(loadimg("data\\game/wildcardbar.png"));
     for (int k = 1; k <= 6; ++k) pics.pieces[k] = centred(loadimg("data\\match3/piece" + std::to_string(k) + ".png"));

@@ -104,6 +104,29 @@ void drop_shadow(cairo_t* cr, int w, int h, const PathFn& shape, double dx, doub
     cairo_restore(cr);
 }
 
+void with_shadow(cairo_t* cr, const Frame& f, double dx, double dy, int radius, double opacity,
+                 const std::function<void(cairo_t*)>& paint)
+{
+    Surface art = make_surface(f.w, f.h);
+    {
+        Cairo c = make_cairo(art.get());
+        paint(c.get());
+    }
+    Surface shade = make_surface(f.w, f.h);
+    {
+        Cairo c = make_cairo(shade.get());
+        cairo_set_source_rgba(c.get(), 0, 0, 0, 1);
+        cairo_mask_surface(c.get(), art.get(), dx, dy);
+    }
+    blur(shade.get(), radius);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, shade.get(), 0, 0);
+    cairo_paint_with_alpha(cr, opacity);
+    cairo_set_source_surface(cr, art.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 double value_noise(double x, double y, std::uint32_t seed)
 {
     const double fx = std::floor(x), fy = std::floor(y);

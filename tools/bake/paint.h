@@ -67,6 +67,12 @@ using PathFn = std::function<void(cairo_t*)>;
 void drop_shadow(cairo_t* cr, int w, int h, const PathFn& shape, double dx, double dy, int radius,
                  double opacity);
 
+// What `paint` draws on a clear layer of the frame's size, laid over that layer's own
+// shadow: its silhouette offset down-right, blurred and at `opacity` (see-through parts
+// cast a fainter one). For a figure of many parts that casts one shadow.
+void with_shadow(cairo_t* cr, const Frame& f, double dx, double dy, int radius, double opacity,
+                 const std::function<void(cairo_t*)>& paint);
+
 // Smooth value noise in [0, 1] and a few octaves of it (fractal noise), both on a
 // grid of `scale` px, seeded.
 double value_noise(double x, double y, std::uint32_t seed);

@@ -28,7 +28,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <span>
 
 #include "image.h"
@@ -103,30 +102,6 @@ void blobs(cairo_t* cr, const std::array<Blob, N>& b, const Tone& t, double cx, 
     shape(cr);
     ink_stroke(cr, 2 * ink);
     lit_part(cr, shape, t, cx, cy, r, 0);
-}
-
-// The picture `paint` draws, laid over its own soft shadow down-right (as the light
-// from the upper left casts it; see-through parts cast a fainter one).
-void with_shadow(cairo_t* cr, const Frame& f, double dx, double dy, int radius, double opacity,
-                 const std::function<void(cairo_t*)>& paint) {
-    Surface art = make_surface(f.w, f.h);
-    {
-        Cairo c = make_cairo(art.get());
-        paint(c.get());
-    }
-    Surface shade = make_surface(f.w, f.h);
-    {
-        Cairo c = make_cairo(shade.get());
-        cairo_set_source_rgba(c.get(), 0, 0, 0, 1);
-        cairo_mask_surface(c.get(), art.get(), dx, dy);
-    }
-    blur(shade.get(), radius);
-    cairo_save(cr);
-    cairo_set_source_surface(cr, shade.get(), 0, 0);
-    cairo_paint_with_alpha(cr, opacity);
-    cairo_set_source_surface(cr, art.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
 }
 
 // ---------------------------------------------------------------------------

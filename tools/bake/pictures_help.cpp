@@ -1,7 +1,7 @@
 // The help pages' own pictures: the gems and the little board of the match help, a
 // gold arrow, the four tiles of the tile-puzzle sample, the lost things of the hidden
-// things and adventure help, the treats and the hungry zombie of the feast help, and
-// a magnifying glass.
+// things and adventure help, and a magnifying glass. (The feast help shows the feast's
+// own treats and zombie.)
 //
 // They are drawn small and plain, to be read at a glance inside the big parchment
 // panel: ink outlines, light from the upper left, the house shadow down-right.
@@ -308,114 +308,6 @@ void draw_things(cairo_t* cr, const Frame& f)
 }
 
 // ---------------------------------------------------------------------------
-// The feast: three treats and a hungry (friendly) zombie.
-
-void draw_treats(cairo_t* cr, const Frame& f)
-{
-    const double w = f.w, h = f.h;
-    switch (f.index) {
-        case 0: {   // apple
-            auto shape = [&](cairo_t* x) {
-                cairo_new_path(x);
-                circle(x, w * 0.5, h * 0.56, w * 0.32);
-            };
-            shaded(cr, f, shape, pal::suit_red, 0, 0, w, h);
-            cairo_move_to(cr, w * 0.5, h * 0.26);
-            cairo_line_to(cr, w * 0.55, h * 0.12);
-            ink(cr, 4);
-            shine(cr, w * 0.4, h * 0.45, w * 0.08, h * 0.05, 0.5);
-            break;
-        }
-        case 1: {   // pie
-            auto shape = [&](cairo_t* x) {
-                cairo_new_path(x);
-                cairo_move_to(x, w * 0.12, h * 0.62);
-                cairo_curve_to(x, w * 0.2, h * 0.3, w * 0.8, h * 0.3, w * 0.88, h * 0.62);
-                cairo_line_to(x, w * 0.8, h * 0.78);
-                cairo_line_to(x, w * 0.2, h * 0.78);
-                cairo_close_path(x);
-            };
-            shaded(cr, f, shape, pal::gold, 0, 0, w, h);
-            for (int k = 0; k < 3; ++k) {
-                cairo_move_to(cr, w * (0.32 + 0.16 * k), h * 0.44);
-                cairo_line_to(cr, w * (0.36 + 0.16 * k), h * 0.56);
-            }
-            ink(cr, 2.5);
-            break;
-        }
-        default: {   // a mushroom cake
-            auto cup = [&](cairo_t* x) {
-                cairo_new_path(x);
-                cairo_move_to(x, w * 0.26, h * 0.55);
-                cairo_line_to(x, w * 0.74, h * 0.55);
-                cairo_line_to(x, w * 0.66, h * 0.86);
-                cairo_line_to(x, w * 0.34, h * 0.86);
-                cairo_close_path(x);
-            };
-            shaded(cr, f, cup, pal::parchment_deep, 0, 0, w, h);
-            auto cap = [&](cairo_t* x) {
-                cairo_new_path(x);
-                cairo_arc(x, w * 0.5, h * 0.56, w * 0.32, kPi, 2 * kPi);
-                cairo_close_path(x);
-            };
-            shaded(cr, f, cap, pal::heather, 0, 0, w, h, 2.5, false);
-            for (const double dx : {-0.14, 0.02, 0.16}) {
-                circle(cr, w * (0.5 + dx), h * (0.42 + std::fabs(dx) * 0.4), w * 0.04);
-                set_colour(cr, pal::card_cream);
-                cairo_fill(cr);
-            }
-            break;
-        }
-    }
-}
-
-void draw_zombie(cairo_t* cr, const Frame& f)
-{
-    const double w = f.w, h = f.h;
-    const Rgb skin = mix(pal::moor, pal::mist, 0.35);
-    // Body in a patched coat.
-    auto body = [&](cairo_t* x) {
-        cairo_new_path(x);
-        cairo_move_to(x, w * 0.2, h * 0.95);
-        cairo_curve_to(x, w * 0.2, h * 0.6, w * 0.3, h * 0.52, w * 0.5, h * 0.52);
-        cairo_curve_to(x, w * 0.7, h * 0.52, w * 0.8, h * 0.6, w * 0.8, h * 0.95);
-        cairo_close_path(x);
-    };
-    shaded(cr, f, body, pal::heather, 0, h * 0.5, w, h);
-    rounded_rect(cr, w * 0.56, h * 0.7, w * 0.12, h * 0.1, 3);
-    set_colour(cr, pal::gold_dark);
-    cairo_fill_preserve(cr);
-    ink(cr, 1.5);
-    // Head.
-    auto head = [&](cairo_t* x) {
-        cairo_new_path(x);
-        cairo_save(x);
-        cairo_translate(x, w * 0.5, h * 0.33);
-        cairo_scale(x, w * 0.3, h * 0.22);
-        cairo_arc(x, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(x);
-    };
-    shaded(cr, f, head, skin, w * 0.2, h * 0.1, w * 0.8, h * 0.55);
-    // Big friendly eyes, one a little larger, and a wide grin.
-    for (const auto& [ex, er] : {std::pair{0.4, 0.075}, std::pair{0.61, 0.06}}) {
-        circle(cr, w * ex, h * 0.3, w * er);
-        set_colour(cr, pal::card_cream);
-        cairo_fill_preserve(cr);
-        ink(cr, 2);
-        circle(cr, w * ex + 2, h * 0.3 + 2, w * er * 0.45);
-        set_colour(cr, pal::ink);
-        cairo_fill(cr);
-    }
-    cairo_move_to(cr, w * 0.36, h * 0.41);
-    cairo_curve_to(cr, w * 0.44, h * 0.47, w * 0.58, h * 0.47, w * 0.65, h * 0.4);
-    ink(cr, 3);
-    // A tuft of hair.
-    cairo_move_to(cr, w * 0.45, h * 0.12);
-    cairo_curve_to(cr, w * 0.48, h * 0.04, w * 0.56, h * 0.06, w * 0.54, h * 0.13);
-    ink(cr, 3);
-}
-
-// ---------------------------------------------------------------------------
 // A magnifying glass, handle to the lower right.
 
 void draw_magnifier(cairo_t* cr, const Frame& f)
@@ -454,8 +346,6 @@ ProcGroup help_pictures()
                 {.output = "help/arrow.png", .w = 140, .h = 70, .draw = draw_arrow},
                 {.output = "help/tiles.png", .w = 130, .h = 130, .draw = draw_tiles, .frames = 4},
                 {.output = "help/things.png", .w = 100, .h = 100, .draw = draw_things, .frames = 6},
-                {.output = "help/treats.png", .w = 90, .h = 90, .draw = draw_treats, .frames = 3},
-                {.output = "help/zombie.png", .w = 180, .h = 240, .draw = draw_zombie},
                 {.output = "help/magnifier.png", .w = 150, .h = 150, .draw = draw_magnifier},
             }};
 }

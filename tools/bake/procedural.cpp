@@ -20,6 +20,7 @@ std::vector<ProcGroup> procedural_groups()
         help_pictures(),
         match3_pictures(),
         fairy_pictures(),
+        timemanagement_pictures(),
     };
 }
 

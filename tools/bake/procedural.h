@@ -89,6 +89,7 @@ ProcGroup map_pictures();
 ProcGroup help_pictures();
 ProcGroup match3_pictures();
 ProcGroup fairy_pictures();
+ProcGroup timemanagement_pictures();
 namespace obstacle {
 ProcGroup obstacle_fragment_pictures();  // in obstacle_art.cpp, beside the drawings it cuts
 }
