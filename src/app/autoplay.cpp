@@ -18,8 +18,9 @@ bool autoplay_busy() {
     return false;
 }
 
-void autoplay_click(int x, int y) { g_actions.push_back({true, x, y}); }
-void autoplay_move(int x, int y) { g_actions.push_back({false, x, y}); }
+void autoplay_click(int x, int y) { g_actions.push_back({true, x, y, 1}); }
+void autoplay_right_click(int x, int y) { g_actions.push_back({true, x, y, 2}); }
+void autoplay_move(int x, int y) { g_actions.push_back({false, x, y, 1}); }
 
 void autoplay_set_on(bool on) {
     g_on = on;

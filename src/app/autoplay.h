@@ -12,6 +12,8 @@ bool autoplay_busy();
 // A click at virtual screen pixels: pressed at the end of this frame, seen by the next frame's
 // input poll, let go after that frame.
 void autoplay_click(int x, int y);
+// The same with the right button.
+void autoplay_right_click(int x, int y);
 // The pointer to virtual screen pixels.
 void autoplay_move(int x, int y);
 
@@ -19,6 +21,7 @@ void autoplay_move(int x, int y);
 struct AutoplayAction {
     bool click = false;   // false: a move only
     int x = 0, y = 0;
+    int button = 1;       // 1 left, 2 right
 };
 void autoplay_set_on(bool on);
 // The actions asked for since the last call, in order.

@@ -16,6 +16,7 @@
 
 namespace {
 int click_release = 0;   // frames until the built-in player's press is let go
+int click_button = 1;    // ... and which button it holds
 
 // Window pixels for a virtual position: the frame divides by the scale factors and truncates,
 // so a hair past the exact product lands on the wanted virtual pixel.
@@ -506,7 +507,8 @@ void play_autoplay_actions() {
     for (const AutoplayAction& a : autoplay_take()) {
         move_to(a.x, a.y);
         if (!a.click) continue;
-        input_feed::mouse_button(1, true);
+        click_button = a.button;
+        input_feed::mouse_button(click_button, true);
         click_release = 2;
     }
 }
@@ -515,7 +517,7 @@ void play_autoplay_actions() {
 void harness_end_frame() {
     // The press made during this frame is seen by the next frame's poll; let go after that one.
     play_autoplay_actions();
-    if (click_release > 0 && --click_release == 0) input_feed::mouse_button(1, false);
+    if (click_release > 0 && --click_release == 0) input_feed::mouse_button(click_button, false);
     autoplay_set_pressed(click_release > 0);
     for (const auto& [f, path] : g_run.shots)
         if (f == g_run.frame) RequestScreenshot(path);

@@ -10,6 +10,7 @@
 #include "story/story.h"
 #include "match3/match3.h"
 #include "timemanagement/timemanagement.h"
+#include "tilepuzzle/tilepuzzle.h"
 #include "solitaire/solitaire.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -94,6 +95,7 @@ void registry_add_frame_state() {
     solitaire_register_state();
     match3_register_state();
     timemanagement_register_state();
+    tilepuzzle_register_state();
     shop_register_state();
     map_register_state();
     stickers_register_state();

@@ -1,6 +1,7 @@
-// Tile puzzles as a level type. The puzzle is not built yet: its levels show their help and offer
-// the skip question.
+// Tile puzzles as a level type.
 #pragma once
 
 // Registers the level type with the level screen.
 void tilepuzzle_register();
+// Its state names for scripts.
+void tilepuzzle_register_state();
