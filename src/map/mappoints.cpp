@@ -5,6 +5,7 @@
 #include <string>
 
 #include "map/map.h"
+#include "text/text.h"
 #include "platform/platform.h"
 
 std::array<int, MAP_POINT_SLOTS> mappoint_x{}, mappoint_y{}, mappoint_kind{}, mappoint_glow{};
@@ -25,24 +26,7 @@ constexpr double kPi = 3.14159265358979323846;
 // ---------------------------------------------------------------------------------------------
 // The table and the file.
 
-int mappoint_value(const std::string& line, bool* clean) {
-    size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    bool neg = false;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) neg = line[i++] == '-';
-    const size_t digits_from = i;
-    long long v = 0;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
-        v = std::min<long long>(v * 10 + (line[i] - '0'), 1LL << 40);
-        ++i;
-    }
-    const bool had_digits = i > digits_from;
-    size_t rest = i;
-    while (rest < line.size() && (line[rest] == ' ' || line[rest] == '\t')) ++rest;
-    if (clean) *clean = rest == line.size() && (had_digits || line.find_first_not_of(" \t") == std::string::npos);
-    if (neg) v = -v;
-    return static_cast<int>(std::clamp<long long>(v, -2147483647LL, 2147483647LL));
-}
+int mappoint_value(const std::string& line, bool* clean) { return line_number(line, clean); }
 
 void clearmappoints() {
     for (int i = 1; i <= MAP_POINTS; ++i) mappoint_x[i] = mappoint_y[i] = mappoint_kind[i] = mappoint_glow[i] = 0;

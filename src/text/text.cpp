@@ -1,6 +1,8 @@
 // Reading the language code and the sectioned text files.
 #include "text/text.h"
 
+#include <algorithm>
+
 #include "app/state.h"
 #include "platform/platform.h"
 
@@ -118,4 +120,23 @@ std::string upper_latin1(const std::string& text) {
         if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) ch = static_cast<char>(c - 32);
     }
     return out;
+}
+
+int line_number(const std::string& line, bool* clean) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    bool neg = false;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) neg = line[i++] == '-';
+    const size_t digits_from = i;
+    long long v = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+        v = std::min<long long>(v * 10 + (line[i] - '0'), 1LL << 40);
+        ++i;
+    }
+    const bool had_digits = i > digits_from;
+    size_t rest = i;
+    while (rest < line.size() && (line[rest] == ' ' || line[rest] == '\t')) ++rest;
+    if (clean) *clean = rest == line.size() && (had_digits || line.find_first_not_of(" \t") == std::string::npos);
+    if (neg) v = -v;
+    return static_cast<int>(std::clamp<long long>(v, -2147483647LL, 2147483647LL));
 }

@@ -31,3 +31,8 @@ const std::string& pricetxt(int s, int k);
 int priceval(int s, int k);
 // Latin-1 upper case (buttons draw their labels so).
 std::string upper_latin1(const std::string& text);
+
+// A whole number on a line of a plain text file (map points, object positions): blanks around it
+// are allowed, anything after its digits is ignored, an empty line reads as 0, and the value is
+// held within the range of an int. `clean` tells whether the line was nothing but the number.
+int line_number(const std::string& line, bool* clean = nullptr);

@@ -51,7 +51,7 @@ void set_down(int k) { tp_lift_state[k] = 2; }
 
 // A tile lies still again: its dust and its sound, unless the puzzle is being mixed.
 void landed(int k) {
-    if (tp_mixing) return;
+    if (tp_mixing || tp_frame < TP_INPUT_FROM) return;   // still setting itself up
     const float x = tp_screen_x(k), y = tp_screen_y(k), h = half();
     playsound(SND_DOWN, static_cast<int>(x));
     for (int edge = 0; edge < 4; ++edge)
@@ -73,7 +73,7 @@ void animate(int k) {
         }
     } else if (turning(k)) {
         const int step = tp_turn_step[k];
-        if (step == 1 && !tp_mixing) playsound(SND_TURN, static_cast<int>(tp_screen_x(k)));
+        if (step == 1 && !tp_mixing && tp_frame >= TP_INPUT_FROM) playsound(SND_TURN, static_cast<int>(tp_screen_x(k)));
         tp_angle[k] += kTurn[step - 1];
         tp_turn_done[k] += kTurn[step - 1];
         if (++tp_turn_step[k] > TP_TURN_STEPS) {
@@ -124,11 +124,13 @@ void mix() {
             break;
         }
     }
-    // The last frame of the shuffle: a tile it left home and upright is turned once more, so the
-    // puzzle never opens with pieces already done.
-    if (tp_frame == TP_MIX_STARTS_BEFORE - 1)
-        for (int k = 1; k <= tp_tiles; ++k)
-            if (tp_resting(k) && tp_home_upright(k)) tp_start_turn(k);
+}
+
+// Once the shuffle's last moves have ended, a tile it left home and upright is turned once more,
+// so that the puzzle never opens with pieces already done.
+void unsolve() {
+    for (int k = 1; k <= tp_tiles; ++k)
+        if (tp_resting(k) && tp_home_upright(k)) tp_start_turn(k);
 }
 
 // The player's clicks, on the first frame of a press.
@@ -413,6 +415,7 @@ void tp_play() {
     tp_mixing = tp_frame >= TP_MIX_FROM && tp_frame <= TP_MIX_UNTIL ? 1 : 0;
     if (counts && tp_frame == TP_MIX_FROM) playsound(SND_MIX, screen_cx);
     if (counts && tp_mixing && tp_frame < TP_MIX_STARTS_BEFORE) mix();
+    if (counts && tp_frame == TP_MIX_SETTLED) unsolve();
     if (developer_mode == 1 && KeyDown(KEY_F3) && tp_solved == 0) tp_all_home();
 
     input();

@@ -12,6 +12,7 @@ constexpr int TP_MAX_TILES = 36;
 constexpr int TP_PICTURE = 912;      // the board's width and height (puzzle 2: 910)
 constexpr int TP_INPUT_FROM = 201;   // the first frame the player may act
 constexpr int TP_MIX_FROM = 51, TP_MIX_STARTS_BEFORE = 100, TP_MIX_UNTIL = 149;
+constexpr int TP_MIX_SETTLED = 130;   // every move the shuffle started has ended by this frame
 constexpr int TP_TURN_STEPS = 18;
 constexpr int TP_SWAP_FRAMES = 25;
 constexpr int TP_LOCK_FRAMES = 30;
