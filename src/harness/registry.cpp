@@ -11,6 +11,7 @@
 #include "match3/match3.h"
 #include "timemanagement/timemanagement.h"
 #include "tilepuzzle/tilepuzzle.h"
+#include "hiddenobject/hiddenobject.h"
 #include "solitaire/solitaire.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -96,6 +97,7 @@ void registry_add_frame_state() {
     match3_register_state();
     timemanagement_register_state();
     tilepuzzle_register_state();
+    hiddenobject_register_state();
     shop_register_state();
     map_register_state();
     stickers_register_state();

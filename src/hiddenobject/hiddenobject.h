@@ -1,6 +1,7 @@
-// Hidden-object scenes as a level type. The scenes are not built yet: their levels show their help
-// and offer the skip question.
+// Hidden-things scenes as a level type.
 #pragma once
 
 // Registers the level type with the level screen.
 void hiddenobject_register();
+// Its state names for scripts.
+void hiddenobject_register_state();
