@@ -44,6 +44,16 @@ int in_bar() {
     return n;
 }
 
+// Where object 1 shows through the scene (0 when it does not), for scripts that grab it.
+int pick_x() {
+    int x = 0, y = 0;
+    return ho_visible_point(1, x, y) ? x : 0;
+}
+int pick_y() {
+    int x = 0, y = 0;
+    return ho_visible_point(1, x, y) ? y : 0;
+}
+
 }  // namespace
 
 void hiddenobject_register() {
@@ -79,5 +89,7 @@ void hiddenobject_register_state() {
     registry_table("ho_active", ho_active.data(), HO_SLOTS + 1);
     registry_getter("ho_found_count", found_count);
     registry_getter("ho_in_bar", in_bar);
+    registry_getter("ho_pick_x", pick_x);
+    registry_getter("ho_pick_y", pick_y);
     registry_table("ho_found", &ho_found[0][0], 17, HO_SLOTS + 1);
 }
