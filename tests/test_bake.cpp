@@ -307,12 +307,16 @@ TEST(BakeStamps, EditedBakerCodeRebuildsOnlyWhatItPaints)
         // a shared helper: the recipe files that include its header, and only those
         {"scene_noise.cpp",
          {"pictures_scenes.cpp", "pictures_story.cpp", "pictures_match3.cpp", "pictures_fairies.cpp",
-          "pictures_timemanagement.cpp"}},
+          "pictures_timemanagement.cpp", "pictures_hidden.cpp", "pictures_tilepuzzle.cpp",
+          "pictures_hidden_cellar.cpp"}},
         {"scene_noise.h",
          {"pictures_scenes.cpp", "pictures_story.cpp", "pictures_match3.cpp", "pictures_fairies.cpp",
-          "pictures_timemanagement.cpp"}},
+          "pictures_timemanagement.cpp", "pictures_hidden.cpp", "pictures_tilepuzzle.cpp",
+          "pictures_hidden_cellar.cpp"}},
         // ... and through another helper that includes it
-        {"pixel_field.cpp", {"pictures_match3.cpp", "pictures_fairies.cpp", "pictures_timemanagement.cpp"}},
+        {"pixel_field.cpp",
+         {"pictures_match3.cpp", "pictures_fairies.cpp", "pictures_timemanagement.cpp", "pictures_hidden.cpp",
+          "pictures_hidden_cellar.cpp"}},
         {"card_art.cpp", {"pictures_cards.cpp", "pictures_cards_screen.cpp"}},
         // drawings shared by the card faces and the fragments cut from them
         {"obstacle_art.cpp", {"obstacle_art.cpp", "pictures_cards.cpp"}},

@@ -285,10 +285,12 @@ void buttons() {
     const int layer = open ? 1 : -1;
     const int r = ColorRed(), g = ColorGreen(), b = ColorBlue();
     const float a = GetAlpha();
-    if (button(screen_w - 220, screen_h - 80, 3, layer, menutxt(1, 17)) == 3 && open) openpopup(POPUP_INGAME_MENU);
+    // At the right, clear of the board even on a 1440-wide screen.
+    const int x = std::max(screen_w - 220, static_cast<int>(tp_origin_x) + TP_PICTURE + 135);
+    if (button(x, screen_h - 80, 3, layer, menutxt(1, 17)) == 3 && open) openpopup(POPUP_INGAME_MENU);
     SetColor(r, g, b);
     SetAlpha(a);
-    if (button(screen_w - 220, screen_h - 170, 3, layer, menutxt(1, 18)) == 3 && open) openpopup(POPUP_SKIP_LEVEL);
+    if (button(x, screen_h - 170, 3, layer, menutxt(1, 18)) == 3 && open) openpopup(POPUP_SKIP_LEVEL);
     SetColor(r, g, b);
     SetAlpha(a);
 }

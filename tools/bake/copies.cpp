@@ -1,5 +1,6 @@
 // Data that the game reads exactly as it is written in assets/: the text files, the splash
-// configuration and the map's points. They are copied byte for byte (Latin-1, CR LF), stamped like every other output.
+// configuration, the map's points and where the things of each hidden-object scene lie. They
+// are copied byte for byte (Latin-1, CR LF), stamped like every other output.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -21,7 +22,7 @@ bool is_note(const fs::path& p) {
 std::vector<Recipe> copy_recipes(const fs::path& assets, std::vector<std::string>& errors) {
     std::vector<Recipe> recipes;
     std::vector<fs::path> files;
-    for (const char* folder : {"texts", "branding", "map"}) {
+    for (const char* folder : {"texts", "branding", "map", "hiddenobject"}) {
         const fs::path dir = assets / folder;
         if (!fs::is_directory(dir)) continue;
         for (const auto& e : fs::recursive_directory_iterator(dir))

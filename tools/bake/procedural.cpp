@@ -21,6 +21,9 @@ std::vector<ProcGroup> procedural_groups()
         match3_pictures(),
         fairy_pictures(),
         timemanagement_pictures(),
+        hidden_pictures(),
+        hidden_cellar_pictures(),
+        tilepuzzle_pictures(),
     };
 }
 

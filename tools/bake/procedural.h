@@ -90,6 +90,9 @@ ProcGroup help_pictures();
 ProcGroup match3_pictures();
 ProcGroup fairy_pictures();
 ProcGroup timemanagement_pictures();
+ProcGroup hidden_pictures();  // hidden-object scenes 1 and 2 and the screen's pieces
+ProcGroup hidden_cellar_pictures();  // hidden-object scene 3, the castle cellar
+ProcGroup tilepuzzle_pictures();  // the tile puzzle's pages, tile frames, shadows and backgrounds
 namespace obstacle {
 ProcGroup obstacle_fragment_pictures();  // in obstacle_art.cpp, beside the drawings it cuts
 }
