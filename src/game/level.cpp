@@ -294,9 +294,11 @@ void showgame() {
     levelhelp();
     if (r.each_frame) r.each_frame();
     if (popup_state == 0 && paused == -1) ++levelframe;
+    // The level clock: a second for every new tick of the one-second timer while play is open.
     static int last_tick = 0;
-    if (level_input_open() && level_timer != last_tick && player_ok()) ++level_time[current_player];
-    last_tick = level_timer;
+    const int tick = TimerTicks(level_timer);
+    if (level_input_open() && tick != last_tick && player_ok()) ++level_time[current_player];
+    last_tick = tick;
 
     float alpha = levelend > 0 ? 1.0f - 0.025f * levelend : levelframe * 0.025f;
     SetAlpha(std::clamp(alpha, 0.0f, 1.0f));

@@ -62,10 +62,12 @@ void hobar() {
     const int layer = open ? 1 : -1;
     const int r = ColorRed(), g = ColorGreen(), b = ColorBlue();
     const float alpha = GetAlpha();
-    if (button(screen_cx + 90, m.yb, 3, layer, menutxt(1, 16)) == 3 && open) openpopup(POPUP_INGAME_MENU);
+    // The two buttons side by side under the scene's name, as far apart as they are wide.
+    const int apart = std::max(90, ImageWidth(button_image[3]) / 2 + 6);
+    if (button(screen_cx + apart, m.yb, 3, layer, menutxt(1, 16)) == 3 && open) openpopup(POPUP_INGAME_MENU);
     SetColor(r, g, b);
     SetAlpha(alpha);
-    if (button(screen_cx - 90, m.yb, 3, layer, menutxt(1, 18)) == 3 && open) openpopup(POPUP_SKIP_LEVEL);
+    if (button(screen_cx - apart, m.yb, 3, layer, menutxt(1, 18)) == 3 && open) openpopup(POPUP_SKIP_LEVEL);
     SetColor(r, g, b);
     SetAlpha(alpha);
 }
