@@ -16,6 +16,8 @@ inline void set_screen(int w, int h = 1080) {
     screen_h = h;
     screen_cx = w / 2;
     screen_cy = h / 2;
+    xoff1920 = (w - 1920) / 2;
+    xoff1440 = w - 1440;
 }
 
 // The headless game reading data_dir (empty: the data folder beside the test program), the

@@ -51,6 +51,7 @@ protected:
         current_level = kLevel;
         fade_level = 256;
         fade_mode = 1;   // faded in: the buttons take clicks
+        developer_mode = 0;   // (the editor would grab what a click should find)
         active_layer = 1;
         paused = -1;
         levelframe = 0;
@@ -78,6 +79,7 @@ protected:
     }
     static void frames(int n) {
         for (int f = 0; f < n; ++f) {
+            clearbuttonhover();   // as every frame starts
             showho();
             draweff();
             ++levelframe;
