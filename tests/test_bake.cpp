@@ -317,6 +317,13 @@ TEST(BakeStamps, EditedBakerCodeRebuildsOnlyWhatItPaints)
         {"pixel_field.cpp",
          {"pictures_match3.cpp", "pictures_fairies.cpp", "pictures_timemanagement.cpp", "pictures_hidden.cpp",
           "pictures_hidden_cellar.cpp"}},
+        // the painting kit of the figures and small objects
+        {"figure.cpp",
+         {"pictures_timemanagement.cpp", "pictures_hidden.cpp", "pictures_hidden_cellar.cpp", "pictures_tilepuzzle.cpp",
+          "pictures_scenes.cpp"}},
+        {"figure.h",
+         {"pictures_timemanagement.cpp", "pictures_hidden.cpp", "pictures_hidden_cellar.cpp", "pictures_tilepuzzle.cpp",
+          "pictures_scenes.cpp"}},
         {"card_art.cpp", {"pictures_cards.cpp", "pictures_cards_screen.cpp"}},
         // drawings shared by the card faces and the fragments cut from them
         {"obstacle_art.cpp", {"obstacle_art.cpp", "pictures_cards.cpp"}},

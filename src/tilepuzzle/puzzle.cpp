@@ -354,8 +354,29 @@ void tp_all_home() {
     tp_selected_first = tp_selected_second = tp_selected_count = 0;
 }
 
+namespace {
+
+// The level's puzzle and its grid (a number without a grid plays puzzle 1, logged once).
+void set_grid(bool log) {
+    const int L = std::clamp(current_level, 0, 200);
+    tp_puzzle = level_typeindex[L];
+    if (tp_puzzle < 1 || tp_puzzle > 3) {
+        if (log)
+            Print("tilepuzzle: level " + std::to_string(L) + " has puzzle " + std::to_string(tp_puzzle) +
+                  ", which has no grid; playing puzzle 1");
+        tp_puzzle = 1;
+    }
+    const Grid& g = kGrids[tp_puzzle];
+    tp_cols = g.cols;
+    tp_size = g.size;
+    tp_tiles = tp_cols * tp_cols;
+}
+
+}  // namespace
+
 void tp_load_pictures() {
-    if (loaded_puzzle == tp_puzzle && pic_tiles) return;
+    set_grid(false);
+    if (loaded_puzzle == tp_puzzle) return;
     tp_release_pictures();
     const std::string dir = "data\\tilepuzzle\\";
     const std::string n = std::to_string(tp_size);
@@ -375,17 +396,7 @@ void tp_release_pictures() {
 
 void preparelevel_tilepuzzle() {
     Print("preparelevel_tilepuzzle()");
-    const int L = std::clamp(current_level, 0, 200);
-    tp_puzzle = level_typeindex[L];
-    if (tp_puzzle < 1 || tp_puzzle > 3) {
-        Print("tilepuzzle: level " + std::to_string(L) + " has puzzle " + std::to_string(tp_puzzle) +
-              ", which has no grid; playing puzzle 1");
-        tp_puzzle = 1;
-    }
-    const Grid& g = kGrids[tp_puzzle];
-    tp_cols = g.cols;
-    tp_size = g.size;
-    tp_tiles = tp_cols * tp_cols;
+    set_grid(true);
     tp_load_pictures();
     for (int k = 0; k <= TP_MAX_TILES; ++k) {
         const int col = (k - 1) % tp_cols, row = (k - 1) / tp_cols;
@@ -406,7 +417,7 @@ void preparelevel_tilepuzzle() {
 }
 
 void tp_play() {
-    if (!pic_tiles) tp_load_pictures();
+    if (loaded_puzzle == 0) tp_load_pictures();
     drawimg(pic_bg, static_cast<float>(screen_cx), static_cast<float>(screen_cy));
     // The puzzle's clock, and every tile's animation, stand still behind a popup.
     const bool counts = popup_state == 0 && paused == -1;

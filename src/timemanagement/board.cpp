@@ -121,10 +121,15 @@ void tm_remove_zombie(int z) {
     tmz_wish[z].fill(0);
 }
 
+int tm_free_slot() {
+    for (int z = 1; z <= TM_ZOMBIES; ++z)
+        if (tmz_kind[z] == 0) return z;
+    return 0;
+}
+
 int tm_spawn() {
-    int z = 1;
-    while (z <= TM_ZOMBIES && tmz_kind[z] != 0) ++z;
-    if (z > TM_ZOMBIES) return 0;
+    const int z = tm_free_slot();
+    if (z == 0) return 0;
     int free_lanes[TM_LANES], n = 0;
     for (int k = 1; k <= TM_LANES; ++k)
         if (tm_lane_used[k] == 0) free_lanes[n++] = k;

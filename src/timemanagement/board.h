@@ -91,6 +91,7 @@ int tm_player();            // the current player's slot, or -1
 // Parts of the frame, callable on their own by tests.
 void tm_pick(int type);     // the shelf: the next tray place takes a treat (it flies there)
 void tm_clear_tray();       // the delete button
+int tm_free_slot();         // the first free zombie slot (0: none)
 int tm_spawn();             // a new zombie: its slot, or 0 when there is no slot or free lane
 void tm_update_zombie(int z);   // walk, hammer, break through
 bool tm_wish_matches(int z);    // the tray holds exactly this zombie's wish, in order

@@ -28,9 +28,8 @@ int tutorial_wish(std::array<int, TM_MAX_SLOTS + 1>& wish) {
 }
 
 void enter_zombie() {
-    int z = 1;
-    while (z <= TM_ZOMBIES && tmz_kind[z] != 0) ++z;
-    if (z > TM_ZOMBIES) return;
+    const int z = tm_free_slot();
+    if (z == 0) return;
     tm_remove_zombie(z);
     tmz_kind[z] = 1;
     tmz_lane[z] = 2;

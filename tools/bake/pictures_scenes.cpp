@@ -12,6 +12,7 @@
 // paints the same pixels.
 #include "fonts.h"
 #include "image.h"
+#include "figure.h"
 #include "paint.h"
 #include "procedural.h"
 #include "scene_noise.h"
@@ -202,23 +203,6 @@ private:
 
 // ---------------------------------------------------------------------------
 // Paths.
-
-// An open smooth curve through the points.
-void smooth_open(cairo_t* cr, std::span<const Pt> p, bool move = true)
-{
-    const int n = static_cast<int>(p.size());
-    if (n < 2) return;
-    if (move) cairo_move_to(cr, p[0].x, p[0].y);
-    else cairo_line_to(cr, p[0].x, p[0].y);
-    for (int i = 0; i + 1 < n; ++i) {
-        const Pt& p0 = p[std::max(i - 1, 0)];
-        const Pt& p1 = p[i];
-        const Pt& p2 = p[i + 1];
-        const Pt& p3 = p[std::min(i + 2, n - 1)];
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-    }
-}
 
 void ink_stroke(cairo_t* cr, double width, double alpha = 0.85, bool preserve = false)
 {

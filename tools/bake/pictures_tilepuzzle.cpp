@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "image.h"
+#include "figure.h"
 #include "paint.h"
 #include "procedural.h"
 #include "scene_noise.h"
@@ -267,31 +268,6 @@ void cast_shadow(cairo_t* cr, double x0, double y0, double w, double h, const Pa
     cairo_set_source_surface(cr, s.get(), x0 - m, y0 - m);
     cairo_paint_with_alpha(cr, opacity);
     cairo_restore(cr);
-}
-
-// An open smooth curve through the points.
-void smooth_open(cairo_t* cr, const std::vector<Pt>& p, bool move = true) {
-    const int n = static_cast<int>(p.size());
-    if (n < 2) return;
-    if (move) cairo_move_to(cr, p[0].x, p[0].y);
-    else cairo_line_to(cr, p[0].x, p[0].y);
-    for (int i = 0; i + 1 < n; ++i) {
-        const Pt& p0 = p[static_cast<std::size_t>(std::max(i - 1, 0))];
-        const Pt& p1 = p[static_cast<std::size_t>(i)];
-        const Pt& p2 = p[static_cast<std::size_t>(i + 1)];
-        const Pt& p3 = p[static_cast<std::size_t>(std::min(i + 2, n - 1))];
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-    }
-}
-
-// A stroke from a to b, round at both ends, `ra` half wide at a and `rb` at b.
-void capsule(cairo_t* cr, Pt a, Pt b, double ra, double rb) {
-    const double ang = std::atan2(b.y - a.y, b.x - a.x);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, a.x, a.y, ra, ang + kPi / 2, ang + 3 * kPi / 2);
-    cairo_arc(cr, b.x, b.y, rb, ang - kPi / 2, ang + kPi / 2);
-    cairo_close_path(cr);
 }
 
 // A leaf (or a blade, a petal) from `root` to `tip`, `w` wide, bent by `bend`.

@@ -39,6 +39,7 @@
 #include <initializer_list>
 
 #include "image.h"
+#include "figure.h"
 #include "paint.h"
 #include "pixel_field.h"
 #include "procedural.h"
@@ -55,32 +56,7 @@ Px px(Rgb c, double a) { return {c.r, c.g, c.b, a}; }
 // ---------------------------------------------------------------------------
 // Points and paths.
 
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-Pt operator*(Pt a, double k) { return {a.x * k, a.y * k}; }
-Pt toward(double angle) { return {std::cos(angle), std::sin(angle)}; }
-Pt between(Pt a, Pt b, double t) { return a + (b - a) * t; }
 double angle_of(Pt a, Pt b) { return std::atan2(b.y - a.y, b.x - a.x); }
-
-void oval(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_matrix_t keep;
-    cairo_get_matrix(cr, &keep);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_close_path(cr);
-    cairo_set_matrix(cr, &keep);
-}
-
-// A limb or a stick from a to b, round at both ends, ra wide (half) at a and rb at b.
-void capsule(cairo_t* cr, Pt a, Pt b, double ra, double rb) {
-    const double ang = angle_of(a, b);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, a.x, a.y, ra, ang + kPi / 2, ang + 3 * kPi / 2);
-    cairo_arc(cr, b.x, b.y, rb, ang - kPi / 2, ang + kPi / 2);
-    cairo_close_path(cr);
-}
 
 // A zig-zag from the current point to `to`: `teeth` rags hanging up to `depth` px out
 // towards `out`, each a little different (the hem of a worn cloak, a pinked cloth).
@@ -125,11 +101,6 @@ void lock(cairo_t* cr, Pt root, Pt tip, double w, double bend = 0.25) {
 // ---------------------------------------------------------------------------
 // Paint.
 
-struct Tone {
-    Rgb light, base, dark;   // the lit side, the body, the shade
-};
-
-Tone tone_of(Rgb c, double lift = 0.4, double sink = 0.5) { return {mix(c, kWhite, lift), c, mix(c, pal::ink, sink)}; }
 
 // `shape` filled with light from the upper left falling on a body round (cx, cy) of size
 // r, and inked `ink` px wide (no ink for 0).
@@ -181,17 +152,6 @@ void stripes(cairo_t* cr, const PathFn& shape, double angle, double period, doub
     cairo_restore(cr);
     set_colour(cr, c, alpha);
     cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-// A soft white sheen at (x, y) inside `shape`.
-void sheen(cairo_t* cr, const PathFn& shape, double x, double y, double r, double alpha) {
-    clip_to(cr, shape);
-    Pattern p(cairo_pattern_create_radial(x, y, 0, x, y, r));
-    add_stop(p.get(), 0.0, kWhite, alpha);
-    add_stop(p.get(), 1.0, kWhite, 0);
-    cairo_set_source(cr, p.get());
-    cairo_paint(cr);
     cairo_restore(cr);
 }
 
