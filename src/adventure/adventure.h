@@ -1,6 +1,7 @@
-// Point-and-click rooms as a level type. The rooms are not built yet: their levels show their
-// help and offer the skip question.
+// Point-and-click rooms as a level type (the rooms themselves: room.h).
 #pragma once
 
 // Registers the level type with the level screen.
 void adventure_register();
+// The rooms' state names for scripts.
+void adventure_register_state();

@@ -12,6 +12,7 @@
 #include "timemanagement/timemanagement.h"
 #include "tilepuzzle/tilepuzzle.h"
 #include "hiddenobject/hiddenobject.h"
+#include "adventure/adventure.h"
 #include "solitaire/solitaire.h"
 #include "screens/screens.h"
 #include "text/text.h"
@@ -98,6 +99,7 @@ void registry_add_frame_state() {
     timemanagement_register_state();
     tilepuzzle_register_state();
     hiddenobject_register_state();
+    adventure_register_state();
     shop_register_state();
     map_register_state();
     stickers_register_state();
