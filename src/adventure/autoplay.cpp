@@ -59,6 +59,7 @@ Aim kitchen() {
     const int W2 = screen_cx;
     const Aim cauldron = at(W2 + 38, 695);
     if (adv_wrong_clicks < 1) return cauldron;   // nothing in it yet
+    if (adv_wrong_clicks < 2) return at(kitchen_flower_x(4) + 55, kitchen_flower_y(4) + 45);   // no water to brew in
     if (r3_bird == 0) return at(W2 - 395, 540);
     if (r3_match == 0) return r3_bird > 30 ? at(W2 - 400, 553) : kNone;
     if (r3_fire == 0) return r3_match_time >= 20 ? at(W2 + 40, 800) : kNone;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One player through the whole campaign, headless: a new player from the main menu, the story
-# skipped, every level in turn with the built-in player (solitaire, match-3, zombie-feast, tile-puzzle and
-# hidden-things levels played; the adventure rooms passed through their skip question), ending in the
+# skipped, every level in turn with the built-in player (solitaire, match-3, zombie-feast, tile-puzzle,
+# hidden-things and room levels all played), ending in the
 # outro and the main menu. Prints the wall time, the peak memory and the player's progress on disk.
 #   tools/soak/campaign.sh GAME WORKDIR [SEED]
 set -uo pipefail
