@@ -126,8 +126,10 @@ void hall_frame(const RoomFrame& f) {
 
     // The ramp rising out of the floor.
     if (f.live) r2_ramp = adv_step(r2_ramp, 100);
-    adv_draw(pics.path, W2, H / 2 + 470 - r2_ramp, 1);
-    adv_draw(pics.floor, W2 - 150, H - 200, 1);
+    // The moonlit hall has its own risen ramp and floor: the dark ones fade with the dark hall.
+    const float dark = 1 - 0.01f * r2_bgchange;
+    adv_draw(pics.path, W2, H / 2 + 470 - r2_ramp, dark);
+    adv_draw(pics.floor, W2 - 150, H - 200, dark);
 
     // The lamps, lit with a firestick each.
     for (int i = 1; i <= 3; ++i) {

@@ -24,6 +24,9 @@ std::vector<ProcGroup> procedural_groups()
         hidden_pictures(),
         hidden_cellar_pictures(),
         tilepuzzle_pictures(),
+        adventure_study_pictures(),
+        adventure_hall_pictures(),
+        adventure_kitchen_pictures(),
     };
 }
 

@@ -93,6 +93,9 @@ ProcGroup timemanagement_pictures();
 ProcGroup hidden_pictures();  // hidden-object scenes 1 and 2 and the screen's pieces
 ProcGroup hidden_cellar_pictures();  // hidden-object scene 3, the castle cellar
 ProcGroup tilepuzzle_pictures();  // the tile puzzle's pages, tile frames, shadows and backgrounds
+ProcGroup adventure_study_pictures();  // adventure room 1, Hobb's study
+ProcGroup adventure_hall_pictures();  // adventure room 2, the Hall of Lamps
+ProcGroup adventure_kitchen_pictures();  // adventure room 3, Mother Marrow's kitchen
 namespace obstacle {
 ProcGroup obstacle_fragment_pictures();  // in obstacle_art.cpp, beside the drawings it cuts
 }
