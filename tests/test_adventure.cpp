@@ -3,7 +3,8 @@
 // the steps a room holds back until the one before is done (the ivy before the side door, the
 // door's 20 steps before the pearl, the raven before the matchstick, water before the flowers);
 // the lamps in any order, one stick and one flower in hand; two flowers of one colour; the river
-// hit by its painted pixels; and the win that books the level and goes back to the map.
+// hit by its painted pixels; a room number the catalogue gets wrong; and the win that books the
+// level and goes back to the map.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,6 +106,16 @@ TEST_F(Adventure, TheIntroductionDimsShowsTwoMessagesAndThenOpensTheRoom) {
     EXPECT_EQ(adv_input, 0);
     frames(1);
     EXPECT_EQ(adv_input, 1);
+}
+
+TEST_F(Adventure, ALevelNamingARoomThatDoesNotExistPlaysTheStudy) {
+    for (int room : {0, 4, -1, 99}) {
+        enter(room);
+        EXPECT_EQ(adv_room, 1) << room;
+        frames(ADV_INTRO_BRIGHTEN + 1);
+        click(W2 + 130, 885, 0);
+        EXPECT_EQ(r1_scissors, 1) << room;
+    }
 }
 
 TEST_F(Adventure, AClickDoesNothingDuringTheIntroductionWhilePausedOrBehindAPopup) {

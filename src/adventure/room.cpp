@@ -74,7 +74,7 @@ void adv_draw(const Image& img, float x, float y, float alpha, int frame) {
 }
 
 void loadadventure() {
-    const int room = screen_state == STATE_LEVEL || loaded_room == 0 ? room_of_level() : adv_room;
+    const int room = room_of_level();
     if (loaded_room == room) return;
     unloadadventure();
     pointer_mask = loadimg("data\\ui\\coll2.png");
@@ -104,6 +104,9 @@ void prepareleveladventure() {
     adv_room = room_of_level();
     Print("prepareleveladventure() - level=" + std::to_string(adv_room));
     loadadventure();
+    // A room started again from its own menu: the kitchen's fire and cauldron go quiet with it.
+    stop_endlesschannel1();
+    stop_endlesschannel2();
     adv_frames = adv_input = adv_dim_in = adv_dim_out = adv_win = adv_done = 0;
     msg_text = msg_time = msg_length = msg_x = msg_y = 0;
     adv_wrong_clicks = 0;
