@@ -333,6 +333,13 @@ TEST(BakeStamps, EditedBakerCodeRebuildsOnlyWhatItPaints)
           "pictures_scenes.cpp", "pictures_adventure_study.cpp",
           "pictures_adventure_kitchen.cpp",
           "pictures_adventure_hall.cpp"}},
+        // the canvas kit of the painted rooms and scenes
+        {"canvas_kit.cpp",
+         {"pictures_scenes.cpp", "pictures_hidden.cpp", "pictures_hidden_cellar.cpp",
+          "pictures_adventure_study.cpp", "pictures_adventure_kitchen.cpp", "pictures_adventure_hall.cpp"}},
+        {"canvas_kit.h",
+         {"pictures_scenes.cpp", "pictures_hidden.cpp", "pictures_hidden_cellar.cpp",
+          "pictures_adventure_study.cpp", "pictures_adventure_kitchen.cpp", "pictures_adventure_hall.cpp"}},
         {"card_art.cpp", {"pictures_cards.cpp", "pictures_cards_screen.cpp"}},
         // drawings shared by the card faces and the fragments cut from them
         {"obstacle_art.cpp", {"obstacle_art.cpp", "pictures_cards.cpp"}},

@@ -41,6 +41,7 @@
 #include <functional>
 #include <vector>
 
+#include "canvas_kit.h"
 #include "figure.h"
 #include "image.h"
 #include "paint.h"
@@ -57,34 +58,6 @@ constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr int kW = 1920;
 constexpr int kH = 1080;
-
-// ---------------------------------------------------------------------------
-// Small numbers and pixel access.
-
-std::uint32_t hash2(int x, int y, std::uint32_t seed) {
-    return mix_bits(static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
-                    seed * 0xCB1AB31Fu);
-}
-double hash01(int x, int y, std::uint32_t seed) { return (hash2(x, y, seed) >> 8) * (1.0 / 16777216.0); }
-
-// The pixels of an image surface as rows of premultiplied ARGB.
-class Pixels {
-public:
-    explicit Pixels(cairo_surface_t* s) : s_(s) {
-        cairo_surface_flush(s_);
-        data_ = cairo_image_surface_get_data(s_);
-        stride_ = cairo_image_surface_get_stride(s_);
-    }
-    ~Pixels() { cairo_surface_mark_dirty(s_); }
-    Pixels(const Pixels&) = delete;
-    Pixels& operator=(const Pixels&) = delete;
-    std::uint32_t* row(int y) { return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_); }
-
-private:
-    cairo_surface_t* s_;
-    unsigned char* data_ = nullptr;
-    int stride_ = 0;
-};
 
 // A painted page kept as plain pixels, so pictures baked on several threads can each make
 // their own surface of it.
@@ -104,29 +77,9 @@ Surface surface_of(const Page& p) {
     return s;
 }
 
-void paint_surface(cairo_t* cr, cairo_surface_t* s, double x = 0, double y = 0, double alpha = 1.0) {
-    cairo_save(cr);
-    cairo_set_source_surface(cr, s, x, y);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
-}
-
-// `shape` filled with a straight gradient from `a` at p0 to `b` at p1.
-void graded(cairo_t* cr, const PathFn& shape, Pt p0, Rgb a, Pt p1, Rgb b, double alpha = 1.0) {
-    Pattern g(cairo_pattern_create_linear(p0.x, p0.y, p1.x, p1.y));
-    add_stop(g.get(), 0.0, a, alpha);
-    add_stop(g.get(), 1.0, b, alpha);
-    fill_with(cr, shape, g.get());
-}
-
-void outline(cairo_t* cr, const PathFn& shape, double w = 2.5, double alpha = 1.0) {
-    cairo_new_path(cr);
-    shape(cr);
-    ink_stroke(cr, w, alpha);
-}
-
-// Light added onto what is there.
-void glow(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
+// Light added onto what is there: the kit's glow with a fuller heart, as the hall's flames
+// and runes shine.
+void hall_glow(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
     soft_glow(cr, x, y, r, c, a, {0.2, 0.5, 0.55, 0.15});
 }
 
@@ -1098,7 +1051,7 @@ void flame(cairo_t* cr, double x, double y, double w, double h, std::uint32_t se
     cairo_save(cr);
     cairo_translate(cr, x, gy);
     cairo_scale(cr, rx / ry, 1);
-    glow(cr, 0, 0, ry, kFlameLight, 0.7);
+    hall_glow(cr, 0, 0, ry, kFlameLight, 0.7);
     cairo_restore(cr);
     if (w > 20) {
         tongue(cr, x - w * 0.5, y + 2, w * 0.55, h * 0.62, -d.range(4, 8));
@@ -1404,7 +1357,7 @@ void draw_button_art(cairo_t* cr, bool pressed) {
     fill_in(cr, pressed ? mix(kRuneMoon, pal::teal, 0.2) : mix(pal::indigo, kBlack, 0.4), 0.95);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     if (pressed) {
-        glow(cr, face.x, face.y, 16, kRuneNight, 0.45);
+        hall_glow(cr, face.x, face.y, 16, kRuneNight, 0.45);
         circle(cr, face.x, face.y, r + 1.5);
         stroke_in(cr, 1.4, kRuneNight, 0.7);
     } else {
@@ -1483,7 +1436,7 @@ void paint_door(cairo_t* cr) {
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, kDoorW, kDoorH);
     cairo_clip(cr);
-    glow(cr, c.x, c.y, 60, kRuneNight, 0.18);
+    hall_glow(cr, c.x, c.y, 60, kRuneNight, 0.18);
     cairo_restore(cr);
     cairo_new_path(cr);
     std::uint32_t id = 5810;
@@ -1616,8 +1569,8 @@ void twig(cairo_t* cr, const StickArt& s, double w) {
 
 void ember(cairo_t* cr, Pt p, double r, bool halo) {
     if (halo) {
-        glow(cr, p.x, p.y, r * 3.4, pal::ember, 0.75);
-        glow(cr, p.x, p.y, r * 1.8, pal::amber, 0.5);
+        hall_glow(cr, p.x, p.y, r * 3.4, pal::ember, 0.75);
+        hall_glow(cr, p.x, p.y, r * 1.8, pal::amber, 0.5);
     }
     const PathFn e = [=](cairo_t* c) { oval(c, p.x, p.y, r, r * 0.95); };
     Pattern g(cairo_pattern_create_radial(p.x - r * 0.2, p.y - r * 0.2, 0, p.x, p.y, r));
@@ -1736,7 +1689,7 @@ void paint_plant(cairo_t* cr) {
     oval(cr, root.x, root.y + 2, 14, 6);
     fill_in(cr, mix(deep, pal::ink, 0.5));
     for (const Pt q : {Pt{44, 104}, Pt{74, 116}, Pt{30, 70}}) {
-        glow(cr, q.x, q.y, 12, kRuneNight, 0.45);
+        hall_glow(cr, q.x, q.y, 12, kRuneNight, 0.45);
         circle(cr, q.x, q.y, 3);
         fill_in(cr, mix(pal::mist, kWhite, 0.5));
         circle(cr, q.x, q.y, 3);

@@ -39,6 +39,7 @@
 #include <functional>
 #include <vector>
 
+#include "canvas_kit.h"
 #include "figure.h"
 #include "image.h"
 #include "paint.h"
@@ -113,20 +114,6 @@ Rgb bright(Rgb c) {
 
 void ink_line(cairo_t* cr, double w, double alpha = 1.0) { stroke_in(cr, w, kInk, alpha); }
 
-void outline(cairo_t* cr, const PathFn& shape, double w = 2.4, double alpha = 1.0) {
-    cairo_new_path(cr);
-    shape(cr);
-    ink_line(cr, w, alpha);
-}
-
-// `shape` filled with a straight gradient from a at p0 to b at p1.
-void graded(cairo_t* cr, const PathFn& shape, Pt p0, Rgb a, Pt p1, Rgb b, double alpha = 1.0) {
-    Pattern g(cairo_pattern_create_linear(p0.x, p0.y, p1.x, p1.y));
-    add_stop(g.get(), 0.0, a, alpha);
-    add_stop(g.get(), 1.0, b, alpha);
-    fill_with(cr, shape, g.get());
-}
-
 // A shape lit from the upper left with an ink rim: the way every prop and thing is painted.
 void solid(cairo_t* cr, const PathFn& shape, const Tone& t, double cx, double cy, double r, double ink = 2.4) {
     if (ink > 0) outline(cr, shape, ink * 2);
@@ -199,7 +186,6 @@ std::uint32_t hash_of(int x, int y, std::uint32_t seed) {
     return mix_bits(static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u ^
                     seed * 0xC2B2AE3Du);
 }
-double unit(std::uint32_t h) { return (h >> 8) * (1.0 / 16777216.0); }
 
 // Stones laid at random: for a point, how far it is from the nearest stone's middle and
 // from the next one's (in cells), where that middle is, and a number for the stone.
@@ -234,8 +220,8 @@ Stones stones_at(double x, double y, double sx, double sy, std::uint32_t seed) {
 // its edge; `gap` is the mortar's width in cells.
 Rgb stone_colour(double x, double y, const Stones& s, double sx, double sy, Rgb base, double gap, std::uint32_t seed) {
     static const Rgb tints[] = {pal::heather, pal::parchment_shadow, pal::moor, pal::mist, pal::gold_dark};
-    Rgb c = mix(base, tints[s.id % 5], 0.06 + 0.1 * unit(mix_bits(s.id)));
-    double k = 0.82 + 0.3 * unit(mix_bits(s.id + 7));
+    Rgb c = mix(base, tints[s.id % 5], 0.06 + 0.1 * unit_of(mix_bits(s.id)));
+    double k = 0.82 + 0.3 * unit_of(mix_bits(s.id + 7));
     k *= 1 + 0.28 * ((s.site.x - x) / sx + (s.site.y - y) / sy);
     k *= 0.88 + 0.24 * cloud2(x, y, 14, seed) + 0.08 * (speck(static_cast<int>(x), static_cast<int>(y), seed) - 0.5);
     const double edge = s.d2 - s.d1;
@@ -645,7 +631,7 @@ void paint_chimney(cairo_surface_t* page) {
         const double fu = std::fmod(uu, 34.0), fv = v - row * 16;
         const double e = std::min({fu, 34 - fu, fv, 16 - fv});
         Rgb c = mix(mix(pal::ember, pal::gold_dark, 0.6), pal::ink, 0.25);
-        c = scaled(c, (0.75 + 0.35 * unit(hash_of(static_cast<int>(uu / 34), static_cast<int>(row), 7703))) *
+        c = scaled(c, (0.75 + 0.35 * unit_of(hash_of(static_cast<int>(uu / 34), static_cast<int>(row), 7703))) *
                           (0.85 + 0.3 * cloud(u, v, 10, 7704)));
         c = mix(scaled(c, 0.45), c, smooth(0.8, 2.2, e));
         // Soot: black above the fire and up the flue.
@@ -674,7 +660,7 @@ void paint_chimney(cairo_surface_t* page) {
         const double fu = std::fmod(uu, 82.0), fv = y - kHearthFront - row * 36;
         const double e = std::min({fu, 82 - fu, fv, 36 - fv});
         Rgb c = mix(pal::stone, pal::parchment_shadow, 0.3);
-        c = scaled(c, (0.85 + 0.25 * unit(hash_of(static_cast<int>(uu / 82), static_cast<int>(row), 7707))) *
+        c = scaled(c, (0.85 + 0.25 * unit_of(hash_of(static_cast<int>(uu / 82), static_cast<int>(row), 7707))) *
                           (0.88 + 0.24 * cloud2(x, y, 12, 7708)));
         c = scaled(c, 1 + 0.2 * (1 - smooth(0, 5, fv)) - 0.2 * (1 - smooth(0, 5, 36 - fv)));
         return mix(scaled(mix(c, pal::ink, 0.4), 0.6), c, smooth(0.8, 2.2, e));

@@ -49,6 +49,7 @@
 #include <span>
 #include <vector>
 
+#include "canvas_kit.h"
 #include "figure.h"
 #include "image.h"
 #include "paint.h"
@@ -72,44 +73,7 @@ std::uint32_t hash_of(int a, int b, std::uint32_t seed) {
     return mix_bits(static_cast<std::uint32_t>(a) * 0x9E3779B1u ^
                     mix_bits(static_cast<std::uint32_t>(b) * 0x85EBCA77u + seed * 0xC2B2AE3Du));
 }
-double unit01(int a, int b, std::uint32_t seed) { return (hash_of(a, b, seed) >> 8) * (1.0 / 16777216.0); }
-
-// ---------------------------------------------------------------------------
-// Pixels of an image surface, for the parts painted pixel by pixel.
-
-class Raster {
-public:
-    explicit Raster(cairo_surface_t* s) : s_(s) {
-        cairo_surface_flush(s_);
-        data_ = cairo_image_surface_get_data(s_);
-        stride_ = cairo_image_surface_get_stride(s_);
-        w_ = cairo_image_surface_get_width(s_);
-        h_ = cairo_image_surface_get_height(s_);
-    }
-    ~Raster() { cairo_surface_mark_dirty(s_); }
-    Raster(const Raster&) = delete;
-    Raster& operator=(const Raster&) = delete;
-
-    int w() const { return w_; }
-    int h() const { return h_; }
-    std::uint32_t* row(int y) { return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_); }
-    double alpha(int x, int y) {
-        if (x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
-        return (row(y)[x] >> 24) / 255.0;
-    }
-
-private:
-    cairo_surface_t* s_;
-    unsigned char* data_ = nullptr;
-    int stride_ = 0, w_ = 0, h_ = 0;
-};
-
-void put(cairo_t* cr, cairo_surface_t* s, double x = 0, double y = 0, double alpha = 1.0) {
-    cairo_save(cr);
-    cairo_set_source_surface(cr, s, x, y);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
-}
+double unit01(int a, int b, std::uint32_t seed) { return unit_of(hash_of(a, b, seed)); }
 
 // ---------------------------------------------------------------------------
 // Light. Warm candlelight from the ring hanging at the upper left of the middle, the cool
@@ -159,7 +123,7 @@ Rgb light_at(double x, double y) {
 // Lays the room's light over every painted pixel of `s`, whose (0, 0) is at (ox, oy) on
 // the screen. `gentle` 0 gives the full light, 1 only its colour at an even brightness.
 void relight(cairo_surface_t* s, double ox, double oy, double gentle) {
-    Raster px(s);
+    Pixels px(s);
     for (int y = 0; y < px.h(); ++y) {
         std::uint32_t* row = px.row(y);
         for (int x = 0; x < px.w(); ++x) {
@@ -198,28 +162,13 @@ const Tone kParch{mix(pal::parchment, kWhite, 0.4), pal::parchment, pal::parchme
 // ---------------------------------------------------------------------------
 // A small kit for this room's cairo painting.
 
-// `shape` filled with a straight gradient from `a` at p0 to `b` at p1.
-void graded(cairo_t* cr, const PathFn& shape, Pt p0, Rgb a, Pt p1, Rgb b, double alpha = 1.0) {
-    Pattern g(cairo_pattern_create_linear(p0.x, p0.y, p1.x, p1.y));
-    add_stop(g.get(), 0.0, a, alpha);
-    add_stop(g.get(), 1.0, b, alpha);
-    fill_with(cr, shape, g.get());
-}
-
-// The ink edge round `shape`.
-void inked(cairo_t* cr, const PathFn& shape, double w = 2.4, double alpha = 1.0) {
-    cairo_new_path(cr);
-    shape(cr);
-    stroke_in(cr, w, pal::ink, alpha);
-}
-
 // A body: `shape` in its tone lit from the upper left, a soft grain, an ink edge.
 void solid(cairo_t* cr, const Frame& f, const PathFn& shape, const Tone& t, double x0, double y0, double x1,
            double y1, std::uint32_t seed, double inkw = 2.4) {
     const double r = std::max(x1 - x0, y1 - y0) * 0.6;
     lit(cr, shape, t, (x0 + x1) / 2, (y0 + y1) / 2, r);
     grain_in(cr, f, shape, 0.1, 3, seed);
-    if (inkw > 0) inked(cr, shape, inkw);
+    if (inkw > 0) outline(cr, shape, inkw);
 }
 
 // Grain lines of wood along the boards (upright or lying), over what `shape` holds.
@@ -465,7 +414,7 @@ void book(cairo_t* cr, double x, double base, double w, double h, Rgb col, doubl
         fill_in(cr, pal::parchment_deep, 0.75);
     }
     cairo_restore(cr);
-    inked(cr, spine, 1.3, 0.85);
+    outline(cr, spine, 1.3, 0.85);
     cairo_restore(cr);
 }
 
@@ -485,7 +434,7 @@ void book_row(cairo_t* cr, double x0, double x1, double base, double room, std::
                 const PathFn slab = box(x + i * 3, base - (i + 1) * bh, x + i * 3 + bw, base - i * bh);
                 const Tone t = tone_of(kBookColours[dice.below(8)], 0.3, 0.5);
                 graded(cr, slab, {0, base - (i + 1) * bh}, t.light, {0, base - i * bh}, t.dark);
-                inked(cr, slab, 1.3, 0.85);
+                outline(cr, slab, 1.3, 0.85);
             }
             x += h + 4;
             continue;
@@ -517,7 +466,7 @@ void bookcase(cairo_t* cr, double x0, double x1, double top, double foot, std::s
         const PathFn board = box(x0, s, x1, s + 12);
         graded(cr, board, {0, s}, kOak.light, {0, s + 12}, kOak.dark);
         wood_lines(cr, board, false, pal::ink, 0.25, seed + 40 + static_cast<std::uint32_t>(i), 4);
-        inked(cr, board, 2.0);
+        outline(cr, board, 2.0);
         prev = s + 12;
     }
     // The sides and the cornice.
@@ -525,7 +474,7 @@ void bookcase(cairo_t* cr, double x0, double x1, double top, double foot, std::s
         const PathFn side = box(sx, top, sx + 18, foot);
         graded(cr, side, {sx, 0}, kOak.light, {sx + 18, 0}, kOak.dark);
         wood_lines(cr, side, true, pal::ink, 0.3, seed + 60 + static_cast<std::uint32_t>(sx), 4);
-        inked(cr, side, 2.2);
+        outline(cr, side, 2.2);
     }
     const PathFn cornice = [=](cairo_t* c) {
         poly(c, {{x0 - 10, top - 8}, {x1 + 10, top - 8}, {x1 + 4, top + 8}, {x1, top + 22}, {x0, top + 22},
@@ -533,7 +482,7 @@ void bookcase(cairo_t* cr, double x0, double x1, double top, double foot, std::s
     };
     graded(cr, cornice, {0, top - 8}, kOak.light, {0, top + 22}, kOak.dark);
     wood_lines(cr, cornice, false, pal::ink, 0.25, seed + 80, 4);
-    inked(cr, cornice, 2.4);
+    outline(cr, cornice, 2.4);
 }
 
 // ---------------------------------------------------------------------------
@@ -545,7 +494,7 @@ void dressed(cairo_t* cr, const PathFn& shape, double x0, double y0, double x1, 
     const Tone t{scaled(kPale.light, k), scaled(kPale.base, k), kPale.dark};
     lit(cr, shape, t, (x0 + x1) / 2, (y0 + y1) / 2, std::max(x1 - x0, y1 - y0) * 0.75);
     grain_in(cr, kPage, shape, 0.16, 3, seed);
-    inked(cr, shape, 2.0, 0.9);
+    outline(cr, shape, 2.0, 0.9);
 }
 
 // The jambs of an opening: blocks up each side from `foot` to `top`, `band` wide, every
@@ -664,13 +613,13 @@ void paint_tall_window_sky(cairo_t* cr) {
     const PathFn mullion = box(kWinCx - 6, kWinSpring - kWinHalf, kWinCx + 6, kWinSill);
     clip_to(cr, tall_window_opening);
     graded(cr, mullion, {kWinCx - 6, 0}, scaled(kPale.light, 0.8), {kWinCx + 6, 0}, scaled(kPale.dark, 0.8));
-    inked(cr, mullion, 1.8);
+    outline(cr, mullion, 1.8);
     rect_path(cr, kWinCx - kWinHalf, 262, kWinCx + kWinHalf, 268);
     fill_in(cr, mix(pal::suit_black, pal::indigo, 0.4), 0.9);
     cairo_restore(cr);
     // The reveal's inner shade round the glass.
     inner_shadow(cr, kPage, tall_window_opening, 0.55, 5);
-    inked(cr, tall_window_opening, 2.4);
+    outline(cr, tall_window_opening, 2.4);
 }
 
 // A sprig of ivy on the wall (the ivy round the window that no one cuts): a vine through
@@ -696,7 +645,7 @@ void wall_ivy(cairo_t* cr, std::span<const Pt> vine, double leaf, std::uint32_t 
             const double s = leaf * dice.range(0.75, 1.15);
             const PathFn lf = [s](cairo_t* c) { ivy_leaf_path(c, s); };
             lit(cr, lf, kLeaf, 0, -s * 0.5, s * 0.8);
-            inked(cr, lf, 1.3, 0.9);
+            outline(cr, lf, 1.3, 0.9);
             cairo_restore(cr);
         }
     }
@@ -749,7 +698,7 @@ void paint_side_door(cairo_t* cr) {
     stroke_in(cr, 5, pal::ink);
     cairo_arc(cr, kSideCx + 30, 644, 10, -kPi * 0.1, kPi * 1.1);
     stroke_in(cr, 2.6, kIron.light);
-    inked(cr, leaf, 2.6);
+    outline(cr, leaf, 2.6);
     // The worn stone threshold.
     const PathFn sill = box(kSideCx - kSideHalf - 20, kSideFoot - 2, kSideCx + kSideHalf + 20, kSideFoot + 8);
     dressed(cr, sill, kSideCx - 80, kSideFoot, kSideCx + 80, kSideFoot + 8, 726);
@@ -781,10 +730,10 @@ void paint_front_door(cairo_t* cr) {
     const PathFn land_top = box(640, 710, 852, 716), land_front = box(640, 716, 852, 724);
     dressed(cr, low_front, 624, 730, 868, 748, 801);
     graded(cr, low_top, {0, 724}, kPale.light, {0, 730}, kPale.base);
-    inked(cr, low_top, 1.8);
+    outline(cr, low_top, 1.8);
     dressed(cr, land_front, 640, 716, 852, 724, 802);
     graded(cr, land_top, {0, 710}, kPale.light, {0, 716}, kPale.base);
-    inked(cr, land_top, 1.8);
+    outline(cr, land_top, 1.8);
     for (const double jx : {700.0, 771.0, 836.0}) {
         line(cr, {jx, 731}, {jx, 747});
         stroke_in(cr, 1.6, pal::ink, 0.7);
@@ -829,7 +778,7 @@ void paint_front_door(cairo_t* cr) {
     {
         const PathFn face = [](cairo_t* c) { oval(c, 746, 462, 11, 10); };
         lit(cr, face, kPale, 746, 462, 12);
-        inked(cr, face, 1.4, 0.8);
+        outline(cr, face, 1.4, 0.8);
         for (const double ex : {741.0, 751.0}) {
             circle(cr, ex, 461, 3.2);
             stroke_in(cr, 1.3, pal::ink, 0.75);
@@ -887,7 +836,7 @@ void paint_front_door(cairo_t* cr) {
     fill_in(cr, kIron.base);
     circle(cr, 760, 604, 5);
     stroke_in(cr, 1.5, pal::ink);
-    inked(cr, leaf, 2.8);
+    outline(cr, leaf, 2.8);
 }
 
 // ---------------------------------------------------------------------------
@@ -901,7 +850,7 @@ void paint_glass_surround(cairo_t* cr) {
     const PathFn lintel = box(kGlassL - 14, kGlassT - 20, kGlassR + 14, kGlassT + 2);
     graded(cr, lintel, {0, kGlassT - 20}, kOak.light, {0, kGlassT}, kOak.dark);
     wood_lines(cr, lintel, false, pal::ink, 0.35, 901, 4);
-    inked(cr, lintel, 2.2);
+    outline(cr, lintel, 2.2);
     const PathFn sill = [](cairo_t* c) {
         poly(c, {{kGlassL - 16, kGlassB - 2}, {kGlassR + 16, kGlassB - 2}, {kGlassR + 12, kGlassB + 14},
                  {kGlassL - 12, kGlassB + 14}});
@@ -940,7 +889,7 @@ void paint_wall_shelf(cairo_t* cr) {
         const Tone glass{mix(pal::teal, pal::mist, 0.5), mix(pal::teal, pal::moor, 0.3), mix(pal::teal, pal::ink, 0.5)};
         lit(cr, jar, glass, cx, 400 - h / 2, 16);
         sheen(cr, jar, cx - 5, 400 - h + 8, 6, 0.5);
-        inked(cr, jar, 1.6);
+        outline(cr, jar, 1.6);
         const PathFn lid = box(cx - 8, 400 - h - 5, cx + 8, 400 - h + 1);
         solid(cr, kPage, lid, kClay, cx - 8, 400 - h - 5, cx + 8, 400 - h + 1, 1002 + static_cast<std::uint32_t>(i), 1.4);
     }
@@ -964,7 +913,7 @@ void paint_wall_shelf(cairo_t* cr) {
         fill_in(cr, mix(pal::mist, pal::teal, 0.3), 0.8);
         poly(cr, {{1072, 394}, {1090, 394}, {1081, 380}});
         fill_in(cr, pal::gold);
-        inked(cr, glass, 1.4);
+        outline(cr, glass, 1.4);
         solid(cr, kPage, ends, kOak, 1066, 348, 1096, 400, 1003, 1.4);
     }
     book_row(cr, 1110, 1238, 400, 74, 1004);
@@ -978,8 +927,8 @@ void paint_wall_shelf(cairo_t* cr) {
     graded(cr, top, {0, 396}, kOak.light, {0, 402}, kOak.base);
     graded(cr, front, {0, 402}, kOak.base, {0, 414}, kOak.dark);
     wood_lines(cr, front, false, pal::ink, 0.3, 1006, 3);
-    inked(cr, top, 1.6);
-    inked(cr, front, 2.0);
+    outline(cr, top, 1.6);
+    outline(cr, front, 2.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -991,7 +940,7 @@ void paint_portrait(cairo_t* cr) {
     const PathFn inner = [](cairo_t* c) { oval(c, cx, cy, rx, ry); };
     drop_shadow(cr, kW, kH, outer, 9, 9, 9, 0.5);
     lit(cr, outer, kBrass, cx, cy, ry + 13);
-    inked(cr, outer, 2.4);
+    outline(cr, outer, 2.4);
     Pattern back(cairo_pattern_create_radial(cx - 20, cy - 30, 10, cx, cy, ry));
     add_stop(back.get(), 0.0, mix(pal::teal, pal::mist, 0.3));
     add_stop(back.get(), 1.0, mix(pal::teal, pal::indigo, 0.6));
@@ -1025,7 +974,7 @@ void paint_portrait(cairo_t* cr) {
         cairo_close_path(c);
     };
     lit(cr, face, kParch, cx, cy, 40);
-    inked(cr, face, 1.6, 0.8);
+    outline(cr, face, 1.6, 0.8);
     for (const double s : {-1.0, 1.0}) {
         const double ex = cx + s * 18;
         circle(cr, ex, cy - 3, 8);
@@ -1050,7 +999,7 @@ void paint_portrait(cairo_t* cr) {
     };
     solid(cr, kPage, beak, tone_of(pal::gold_dark, 0.4, 0.4), cx - 6, cy + 2, cx + 6, cy + 20, 1054, 1.4);
     cairo_restore(cr);
-    inked(cr, inner, 2.0);
+    outline(cr, inner, 2.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -1089,7 +1038,7 @@ void paint_globe(cairo_t* cr) {
     }
     cairo_restore(cr);
     sheen(cr, ball, gx - 16, gy - 18, 22, 0.45);
-    inked(cr, ball, 2.4);
+    outline(cr, ball, 2.4);
     // The brass meridian.
     cairo_new_path(cr);
     cairo_arc(cr, gx, gy, r + 6, kPi * 0.6, kPi * 2.4);
@@ -1118,7 +1067,7 @@ void paint_cabinet(cairo_t* cr) {
     graded(cr, front, {kCabL, kCabFront}, kOak.light, {kCabR, kCabFoot}, kOak.dark);
     wood_lines(cr, front, true, pal::ink, 0.3, 1201, 5);
     grain_in(cr, kPage, front, 0.1, 3, 1202);
-    inked(cr, front, 2.4);
+    outline(cr, front, 2.4);
     // The rail beside the slot: a carved row of feathers.
     const PathFn rail = box(kCabL + 8, kSlotT + 6, kSlotL - 8, kSlotB - 4);
     graded(cr, rail, {0, kSlotT + 6}, kOak.base, {0, kSlotB - 4}, kOak.dark);
@@ -1131,14 +1080,14 @@ void paint_cabinet(cairo_t* cr) {
         stroke_in(cr, 1.4, pal::ink, 0.6);
     }
     cairo_restore(cr);
-    inked(cr, rail, 1.6, 0.8);
+    outline(cr, rail, 1.6, 0.8);
     // The slot: dark inside, its ceiling in shade, a runner along its floor; open at the
     // right end where the drawer comes out.
     const PathFn slot = box(kSlotL, kSlotT, kSlotR, kSlotB);
     graded(cr, slot, {kSlotL, 0}, mix(pal::ink, pal::suit_black, 0.6), {kSlotR, 0}, mix(pal::ink, pal::gold_dark, 0.25));
     const PathFn runner = box(kSlotL, kSlotB - 5, kSlotR + 8, kSlotB);
     graded(cr, runner, {0, kSlotB - 5}, kOak.base, {0, kSlotB}, kOak.dark);
-    inked(cr, runner, 1.2, 0.8);
+    outline(cr, runner, 1.2, 0.8);
     inner_shadow(cr, kPage, slot, 0.8, 5);
     cairo_new_path(cr);
     rect_path(cr, kSlotL, kSlotT, kSlotR, kSlotB);
@@ -1148,11 +1097,11 @@ void paint_cabinet(cairo_t* cr) {
         const double x0 = kCabL + 10 + i * 88, x1 = x0 + 78;
         const PathFn door = box(x0, kSlotB + 8, x1, kCabFoot - 10);
         graded(cr, door, {x0, kSlotB}, kOak.light, {x1, kCabFoot}, kOak.base);
-        inked(cr, door, 1.8);
+        outline(cr, door, 1.8);
         const PathFn field = box(x0 + 10, kSlotB + 18, x1 - 10, kCabFoot - 20);
         graded(cr, field, {x0, kSlotB}, kOak.base, {x1, kCabFoot}, kOak.dark);
         wood_lines(cr, field, true, pal::ink, 0.3, 1203 + static_cast<std::uint32_t>(i), 4);
-        inked(cr, field, 1.4, 0.8);
+        outline(cr, field, 1.4, 0.8);
         const double kx = i == 0 ? x1 - 8 : x0 + 8;
         circle(cr, kx, 872, 4.5);
         fill_in(cr, pal::ink);
@@ -1165,8 +1114,8 @@ void paint_cabinet(cairo_t* cr) {
     graded(cr, top, {0, kCabTop}, kOak.light, {0, kCabTop + 10}, kOak.base);
     graded(cr, edge, {0, kCabTop + 10}, kOak.base, {0, kCabFront}, kOak.dark);
     wood_lines(cr, edge, false, pal::ink, 0.3, 1204, 3);
-    inked(cr, top, 2.0);
-    inked(cr, edge, 2.2);
+    outline(cr, top, 2.0);
+    outline(cr, edge, 2.2);
     // The plinth and feet.
     const PathFn plinth = box(kCabL - 4, kCabFoot, kCabR + 4, kCabFoot + 10);
     solid(cr, kPage, plinth, kDarkOak, kCabL, kCabFoot, kCabR, kCabFoot + 10, 1205, 2.0);
@@ -1185,7 +1134,7 @@ void book_stack(cairo_t* cr, double x, double foot, double w, double h, int seed
         graded(cr, slab, {0, y1 - h}, t.light, {0, y1}, t.dark);
         rect_path(cr, x1 - 10, y1 - h + 2, x1 - 2, y1 - 2);
         fill_in(cr, pal::parchment, 0.85);
-        inked(cr, slab, 1.6);
+        outline(cr, slab, 1.6);
     }
 }
 
@@ -1217,12 +1166,12 @@ void paint_desk(cairo_t* cr) {
     const PathFn apron = box(kDeskL + 4, 712, kDeskR - 4, 768);
     graded(cr, apron, {kDeskL, 712}, kOak.light, {kDeskR, 768}, kOak.dark);
     wood_lines(cr, apron, false, pal::ink, 0.3, 1404, 4);
-    inked(cr, apron, 2.2);
+    outline(cr, apron, 2.2);
     for (int i = 0; i < 2; ++i) {
         const double x0 = kDeskL + 30 + i * 160, x1 = x0 + 128;
         const PathFn drawer = box(x0, 722, x1, 760);
         graded(cr, drawer, {x0, 722}, kOak.base, {x1, 760}, kOak.dark);
-        inked(cr, drawer, 1.6);
+        outline(cr, drawer, 1.6);
         cairo_new_path(cr);
         cairo_arc(cr, (x0 + x1) / 2, 740, 7, 0, kPi);
         stroke_in(cr, 4.5, pal::ink);
@@ -1238,8 +1187,8 @@ void paint_desk(cairo_t* cr) {
     const PathFn edge = box(kDeskL - 8, kDeskTop + 8, kDeskR + 8, kDeskTop + 18);
     graded(cr, top, {0, kDeskTop}, kOak.light, {0, kDeskTop + 8}, kOak.base);
     graded(cr, edge, {0, kDeskTop + 8}, kOak.base, {0, kDeskTop + 18}, kOak.dark);
-    inked(cr, top, 2.0);
-    inked(cr, edge, 2.2);
+    outline(cr, top, 2.0);
+    outline(cr, edge, 2.2);
     // An open book, its pages of lines (no words).
     drop_shadow(cr, kW, kH, [](cairo_t* c) { poly(c, {{1502, 690}, {1598, 690}, {1604, 704}, {1496, 704}}); }, 4, 3, 4, 0.5);
     for (int side = 0; side < 2; ++side) {
@@ -1256,7 +1205,7 @@ void paint_desk(cairo_t* cr) {
             line(cr, {x0 + 8, 682.5 + k * 4}, {x1 - 8, 682.5 + k * 4});
             stroke_in(cr, 0.9, pal::ink, 0.35);
         }
-        inked(cr, page, 1.4);
+        outline(cr, page, 1.4);
     }
     // The stack of books lying at the back, and the inkpot with its quill.
     book_stack(cr, 1700, kDeskTop - 2, 104, 13, 1);
@@ -1271,7 +1220,7 @@ void paint_desk(cairo_t* cr) {
         const Tone glass{mix(pal::indigo, pal::mist, 0.4), pal::indigo, pal::suit_black};
         lit(cr, pot, glass, 1660, 690, 16);
         sheen(cr, pot, 1652, 684, 6, 0.5);
-        inked(cr, pot, 1.6);
+        outline(cr, pot, 1.6);
         const std::array<Pt, 4> quill{Pt{1662, 684}, Pt{1672, 650}, Pt{1688, 620}, Pt{1706, 598}};
         const PathFn vane = [](cairo_t* c) {
             cairo_move_to(c, 1670, 660);
@@ -1280,7 +1229,7 @@ void paint_desk(cairo_t* cr) {
             cairo_close_path(c);
         };
         lit(cr, vane, kParch, 1688, 628, 30);
-        inked(cr, vane, 1.6);
+        outline(cr, vane, 1.6);
         cairo_new_path(cr);
         smooth_open(cr, quill);
         stroke_in(cr, 1.2, pal::ink, 0.8);
@@ -1303,7 +1252,7 @@ void paint_desk(cairo_t* cr) {
             cairo_close_path(c);
         };
         lit(cr, wax, kParch, 1610, 640, 24);
-        inked(cr, wax, 1.6);
+        outline(cr, wax, 1.6);
         line(cr, {1612, 625}, {1612, 617});
         stroke_in(cr, 1.6, pal::ink);
     }
@@ -1341,7 +1290,7 @@ void paint_rug(cairo_t* cr) {
     fill_in(cr, pal::indigo, 0.8);
     grain_in(cr, kPage, rug, 0.25, 2, 1501);
     cairo_restore(cr);
-    inked(cr, rug, 2.2, 0.8);
+    outline(cr, rug, 2.2, 0.8);
 }
 
 // A few books lying on the floor by the steps.
@@ -1385,7 +1334,7 @@ void paint_ring_frame(cairo_t* cr) {
         const Pt p = ring_candle(i);
         const PathFn wax = [p](cairo_t* c) { rounded_rect(c, p.x - 4, p.y - 30, 8, 28, 2); };
         lit(cr, wax, kParch, p.x, p.y - 16, 12);
-        inked(cr, wax, 1.4);
+        outline(cr, wax, 1.4);
         const PathFn cup = [p](cairo_t* c) { oval(c, p.x, p.y - 2, 7, 3); };
         solid(cr, kPage, cup, kIron, p.x - 7, p.y - 5, p.x + 7, p.y + 1, 1601, 1.4);
     };
@@ -1463,7 +1412,7 @@ void paint_window_light(cairo_t* cr) {
 void draw_bg(cairo_t* cr, const Frame&) {
     Surface page = make_surface(kW, kH, true);
     {
-        Raster px(page.get());
+        Pixels px(page.get());
         for (int y = 0; y < kH; ++y) {
             std::uint32_t* row = px.row(y);
             for (int x = 0; x < kW; ++x) row[x] = pack(room_albedo(x + 0.5, y + 0.5), 1);
@@ -1507,7 +1456,7 @@ void draw_bg(cairo_t* cr, const Frame&) {
         paint_flames(p);
         grain(p, kW, kH, 0.05, 3, 1801);
     }
-    put(cr, page.get());
+    paint_surface(cr, page.get());
 }
 
 // ---------------------------------------------------------------------------
@@ -1522,7 +1471,7 @@ void placed(cairo_t* cr, const Frame& f, double x, double y, double gentle, cons
         paint(c.get());
     }
     relight(s.get(), x, y, gentle);
-    put(cr, s.get());
+    paint_surface(cr, s.get());
 }
 
 // ---------------------------------------------------------------------------
@@ -1572,7 +1521,7 @@ void owl_plinth(cairo_t* cr, const Frame& f) {
     // A carved ring on the shaft's face.
     const PathFn ring = [](cairo_t* c) { oval(c, 65, 327, 10, 8); };
     lit(cr, ring, kGrey, 65, 327, 10);
-    inked(cr, ring, 1.4, 0.6);
+    outline(cr, ring, 1.4, 0.6);
     solid(cr, f, cap, kGrey, 4, 300, 126, 312, 3003, 2.2);
     // Moss in the angle of the base.
     Dice dice(3004);
@@ -1627,7 +1576,7 @@ void paint_owl(cairo_t* cr, const Frame& f) {
             stroke_in(cr, 1.4, pal::ink, 0.5);
         }
         cairo_restore(cr);
-        inked(cr, wing, 2.0);
+        outline(cr, wing, 2.0);
     }
     // The feet gripping the plinth.
     for (const double fx : {46.0, 84.0}) {
@@ -1669,7 +1618,7 @@ void paint_owl(cairo_t* cr, const Frame& f) {
         add_stop(g.get(), 1.0, pal::suit_black);
         fill_with(cr, hollow, g.get());
         inner_shadow(cr, f, hollow, 0.8, 4);
-        inked(cr, hollow, 2.0);
+        outline(cr, hollow, 2.0);
     }
     // The carved eye: a stone ball with a ring for the iris and a drilled pupil, a heavy
     // friendly lid over it.
@@ -1684,7 +1633,7 @@ void paint_owl(cairo_t* cr, const Frame& f) {
                mix(pal::stone, pal::indigo, 0.5));
         circle(cr, kStoneEye.x - 5, kStoneEye.y - 5, 3);
         fill_in(cr, kWhite, 0.55);
-        inked(cr, ball, 2.0);
+        outline(cr, ball, 2.0);
     }
     for (const Pt e : {kSocket, kStoneEye}) {
         cairo_new_path(cr);
@@ -1701,7 +1650,7 @@ void paint_owl(cairo_t* cr, const Frame& f) {
     };
     const Tone beak_t{kGrey.base, mix(kGrey.base, kGrey.dark, 0.5), kGrey.dark};
     lit(cr, beak, beak_t, 63, 78, 20);
-    inked(cr, beak, 2.0);
+    outline(cr, beak, 2.0);
     // Cheeks carved round in a smile, and a few hairline cracks and moss on the crown.
     for (const double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
@@ -1746,7 +1695,7 @@ void draw_pearl(cairo_t* cr, const Frame& f) {
     cairo_restore(cr);
     sheen(cr, ball, c + r * 0.1, c + r * 0.05, r * 0.5, 0.18, pal::heather);
     sheen(cr, ball, c - r * 0.38, c - r * 0.42, r * 0.42, 0.85);
-    inked(cr, ball, 2.2);
+    outline(cr, ball, 2.2);
     glint(cr, c - r * 0.4, c - r * 0.45, r * 0.42, 0.95);
 }
 
@@ -1789,7 +1738,7 @@ void ivy_leaf(cairo_t* cr, Pt at, double angle, double size, int shade, double i
         line(cr, at + toward(angle) * (size * 0.08), tip);
     }
     stroke_in(cr, 1.0, mix(pal::gold_light, pal::moor, 0.35), 0.6);
-    inked(cr, lf, inkw, 0.95);
+    outline(cr, lf, inkw, 0.95);
 }
 
 // A long leaf along a curve from `base` through `ctrl` to `tip`, `w` wide at its widest.
@@ -1826,7 +1775,7 @@ void blade_leaf(cairo_t* cr, Pt base, Pt ctrl, Pt tip, double w, const Tone& t) 
     cairo_curve_to(cr, base.x + (ctrl.x - base.x) * 2 / 3, base.y + (ctrl.y - base.y) * 2 / 3,
                    tip.x + (ctrl.x - tip.x) * 2 / 3, tip.y + (ctrl.y - tip.y) * 2 / 3, tip.x, tip.y);
     stroke_in(cr, 1.2, mix(pal::gold_light, pal::moor, 0.4), 0.7);
-    inked(cr, lf, 1.9);
+    outline(cr, lf, 1.9);
 }
 
 // A clay pot: its rim at `rim` (top), `top` wide, narrowing to `bottom` wide at `foot`.
@@ -2038,7 +1987,7 @@ void vine_stroke(cairo_t* cr, std::span<const Pt> pts, double width) {
 
 // The share of the door's points that leaves hide.
 double door_cover(cairo_surface_t* s) {
-    Raster px(s);
+    Pixels px(s);
     int hit = 0, all = 0;
     for (int y = static_cast<int>(kIvyDoorT) + 1; y < kIvyDoorB; y += 3)
         for (int x = static_cast<int>(kIvyDoorL) + 1; x < kIvyDoorR; x += 3) {
@@ -2081,7 +2030,7 @@ void paint_ivy(cairo_t* cr, const Frame& f) {
     for (int round = 0; round < 60 && door_cover(s.get()) < want; ++round) {
         std::vector<Pt> bare;
         {
-            Raster px(s.get());
+            Pixels px(s.get());
             for (int y = static_cast<int>(kIvyDoorT) + 2; y < kIvyDoorB; y += 6)
                 for (int x = static_cast<int>(kIvyDoorL) + 2; x < kIvyDoorR; x += 6)
                     if (px.alpha(x, y) < 0.6) bare.push_back({x + 0.5, y + 0.5});
@@ -2098,7 +2047,7 @@ void paint_ivy(cairo_t* cr, const Frame& f) {
             ivy_leaf(c.get(), at - toward(a) * (size * 0.45), a, size, dice.below(4));
         }
     }
-    with_shadow(cr, f, 4, 5, 4, 0.4, [&](cairo_t* p) { put(p, s.get()); });
+    with_shadow(cr, f, 4, 5, 4, 0.4, [&](cairo_t* p) { paint_surface(p, s.get()); });
 }
 
 void draw_ivy(cairo_t* cr, const Frame& f) {
@@ -2148,7 +2097,7 @@ void paint_dooropen(cairo_t* cr, const Frame& f) {
         cairo_close_path(c);
     };
     graded(cr, wall, {84, 0}, mix(pal::ink, pal::gold_dark, 0.2), {102, 0}, pal::suit_black);
-    inked(cr, wall, 1.6, 0.7);
+    outline(cr, wall, 1.6, 0.7);
     // The leaf, open into the stair against the left jamb: plank ends, its iron straps.
     const PathFn leaf = [](cairo_t* c) { poly(c, {{0, 40}, {17, 26}, {17, 236}, {0, 240}}); };
     graded(cr, leaf, {0, 0}, kDarkOak.base, {17, 0}, kDarkOak.dark);
@@ -2157,10 +2106,10 @@ void paint_dooropen(cairo_t* cr, const Frame& f) {
         poly(cr, {{0, sy - 4}, {17, sy - 6}, {17, sy + 3}, {0, sy + 5}});
         fill_in(cr, kIron.base);
     }
-    inked(cr, leaf, 1.8);
+    outline(cr, leaf, 1.8);
     cairo_restore(cr);
     inner_shadow(cr, f, arch, 0.7, 6);
-    inked(cr, arch, 2.6);
+    outline(cr, arch, 2.6);
 }
 
 void draw_dooropen(cairo_t* cr, const Frame& f) {
@@ -2190,18 +2139,18 @@ void paint_drawer(cairo_t* cr, const Frame& f) {
     const PathFn near = box(1, 29, 71, 39);
     graded(cr, near, {0, 29}, kOak.light, {0, 39}, kOak.dark);
     wood_lines(cr, near, false, pal::ink, 0.35, 5102, 3);
-    inked(cr, near, 1.8);
-    inked(cr, near_rim, 1.2, 0.8);
+    outline(cr, near, 1.8);
+    outline(cr, near_rim, 1.2, 0.8);
     const PathFn left = box(1, 1, 5, 39);
     graded(cr, left, {1, 0}, kOak.base, {5, 0}, kOak.dark);
     // The front at the right end, a little proud, with a brass knob.
     const PathFn front = box(68, 0, 76, 40);
     graded(cr, front, {68, 0}, kOak.light, {76, 0}, kOak.dark);
     wood_lines(cr, front, true, pal::ink, 0.35, 5103, 3);
-    inked(cr, front, 2.0);
+    outline(cr, front, 2.0);
     const PathFn knob = [](cairo_t* c) { circle(c, 76, 21, 3.6); };
     lit(cr, knob, kBrass, 76, 21, 4);
-    inked(cr, knob, 1.4);
+    outline(cr, knob, 1.4);
     cairo_new_path(cr);
     rect_path(cr, 1, 1, 71, 39);
     stroke_in(cr, 2.0, pal::ink);
@@ -2241,7 +2190,7 @@ void paint_key(cairo_t* cr) {
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_fill(cr);
     cairo_restore(cr);
-    inked(cr, hole, 1.8);
+    outline(cr, hole, 1.8);
     circle(cr, 13, 15, 7.5);
     stroke_in(cr, 1.0, pal::gold_dark, 0.7);
     rounded_rect(cr, 28, 13, 24, 1.6, 0.8);
@@ -2257,7 +2206,7 @@ void draw_key(cairo_t* cr, const Frame& f) {
         cairo_scale(c.get(), k, k);
         paint_key(c.get());
     }
-    put(cr, s.get());
+    paint_surface(cr, s.get());
 }
 
 // ---------------------------------------------------------------------------
@@ -2398,8 +2347,8 @@ void paint_map(cairo_t* cr, const Frame& f) {
     // The curled lower right corner and the pins.
     const PathFn curl = [](cairo_t* c) { poly(c, {{118, 88}, {130, 78}, {120, 80}}); };
     graded(cr, curl, {118, 78}, pal::parchment_shadow, {130, 88}, kParch.light);
-    inked(cr, curl, 1.2, 0.8);
-    inked(cr, sheet, 2.0);
+    outline(cr, curl, 1.2, 0.8);
+    outline(cr, sheet, 2.0);
     for (const double px : {14.0, 122.0}) {
         circle(cr, px, 11, 4);
         fill_in(cr, pal::ink);
@@ -2449,11 +2398,11 @@ void paint_window(cairo_t* cr, const Frame& f) {
     cairo_restore(cr);
     const PathFn transom = box(kFrame - 1, kTransom - 4, 198 - kFrame + 1, kTransom + 4);
     graded(cr, transom, {0, kTransom - 4}, kOak.light, {0, kTransom + 4}, kOak.dark);
-    inked(cr, transom, 1.6);
+    outline(cr, transom, 1.6);
     for (const double mx : {xs[1], xs[2]}) {
         const PathFn mullion = box(mx - 4, kFrame - 1, mx + 4, 120 - kFrame - 2);
         graded(cr, mullion, {mx - 4, 0}, kOak.light, {mx + 4, 0}, kOak.dark);
-        inked(cr, mullion, 1.6);
+        outline(cr, mullion, 1.6);
     }
     cairo_new_path(cr);
     rect_path(cr, kFrame, kFrame, 198 - kFrame, 120 - kFrame - 3);

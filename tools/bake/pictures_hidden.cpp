@@ -44,6 +44,7 @@
 #include <span>
 #include <vector>
 
+#include "canvas_kit.h"
 #include "image.h"
 #include "figure.h"
 #include "paint.h"
@@ -75,12 +76,6 @@ const Tone kDarkWood{mix(pal::gold_dark, pal::parchment_shadow, 0.3), mix(pal::g
 const Tone kCream{mix(pal::card_cream, kWhite, 0.3), pal::parchment, mix(pal::parchment_shadow, pal::gold_dark, 0.2)};
 const Tone kLeaf{mix(pal::moor, pal::gold_light, 0.5), mix(pal::moor, pal::gold_light, 0.12), mix(pal::moor, pal::teal, 0.6)};
 const Tone kGlass{mix(pal::mist, kWhite, 0.5), mix(pal::mist, pal::teal, 0.25), mix(pal::teal, pal::indigo, 0.4)};
-
-void outline(cairo_t* cr, const PathFn& shape, double w = 2.2) {
-    cairo_new_path(cr);
-    shape(cr);
-    ink_stroke(cr, w);
-}
 
 // A thing's body: its soft shadow down-right, the lit fill, a little grain. Overlapping
 // sub-paths are inked as one (the outline at twice the width under the fill, so only its
@@ -176,7 +171,7 @@ void thing_pear(cairo_t* cr, const Frame& f) {
     turn_away(cr, pear, 40, 50, 18, 0.35);
     sheen(cr, pear, 31, 50, 8, 0.55);
     glint(cr, 30, 48, 3);
-    outline(cr, pear);
+    outline(cr, pear, 2.2);
     const PathFn stalk = [](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, 38, 22);
@@ -229,7 +224,7 @@ void thing_horseshoe(cairo_t* cr, const Frame& f) {
     cairo_restore(cr);
     line(cr, {17.5, 24}, {17, 38});
     stroke_in(cr, 1.4, kWhite, 0.6);
-    outline(cr, shoe);
+    outline(cr, shoe, 2.2);
 }
 
 // 4: a teacup on its saucer, cream glaze with a heather band.
@@ -272,7 +267,7 @@ void thing_teacup(cairo_t* cr, const Frame& f) {
     oval(cr, 40, 29, 17, 4.2);
     ink_stroke(cr, 1.6);
     sheen(cr, cup, 28, 36, 7, 0.7);
-    outline(cr, cup);
+    outline(cr, cup, 2.2);
 }
 
 // 5: a toadstool, red cap with cream spots on a stout stem.
@@ -297,7 +292,7 @@ void thing_toadstool(cairo_t* cr, const Frame& f) {
     };
     lit(cr, ring, kCream, 38, 48, 8);
     outline(cr, ring, 1.4);
-    outline(cr, stem);
+    outline(cr, stem, 2.2);
     const PathFn cap = [](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, 15, 42);
@@ -319,7 +314,7 @@ void thing_toadstool(cairo_t* cr, const Frame& f) {
     // Gills under the brim.
     oval(cr, 40, 42.5, 23, 2.5);
     fill_in(cr, mix(pal::parchment_deep, pal::parchment_shadow, 0.4));
-    outline(cr, cap);
+    outline(cr, cap, 2.2);
 }
 
 // 6: a brass hand bell with a turned wooden handle.
@@ -358,7 +353,7 @@ void thing_bell(cairo_t* cr, const Frame& f) {
     sheen(cr, bell, 32, 42, 8, 0.65);
     line(cr, {32.5, 35}, {28.5, 54});
     stroke_in(cr, 1.6, kWhite, 0.6);
-    outline(cr, bell);
+    outline(cr, bell, 2.2);
 }
 
 // 7: a wooden spoon, handle up, its bowl stained by the stew.
@@ -388,7 +383,7 @@ void thing_spoon(cairo_t* cr, const Frame& f) {
     fill_in(cr, kWood.light, 0.6);
     line(cr, {39.5, 12}, {38.8, 40});
     stroke_in(cr, 1.2, kWhite, 0.35);
-    outline(cr, spoon);
+    outline(cr, spoon, 2.2);
 }
 
 // 8: a pretzel, glazed brown, salted: one rope looped round and its two ends twisted
@@ -553,7 +548,7 @@ void thing_turnip(cairo_t* cr, const Frame& f) {
         cairo_line_to(cr, 38, y + 1);
     }
     stroke_in(cr, 0.9, pal::parchment_shadow, 0.8);
-    outline(cr, root);
+    outline(cr, root, 2.2);
 }
 
 // 11: a candle stub in a brass dish with a ring to carry it by, alight.
@@ -650,7 +645,7 @@ void thing_fish(cairo_t* cr, const Frame& f) {
         }
     cairo_restore(cr);
     sheen(cr, fish, 30, 42, 9, 0.45);
-    outline(cr, fish);
+    outline(cr, fish, 2.2);
     // Gill, eye, mouth, tail rays.
     cairo_new_path(cr);
     cairo_move_to(cr, 21, 33.5);
@@ -736,7 +731,7 @@ void thing_inkpot(cairo_t* cr, const Frame& f) {
     sheen(cr, pot, 26, 44, 8, 0.55);
     line(cr, {23, 47}, {24, 56});
     stroke_in(cr, 1.6, kWhite, 0.7);
-    outline(cr, pot);
+    outline(cr, pot, 2.2);
     // The lip, and the dark ink in its mouth.
     const PathFn lip = [](cairo_t* c) { rounded_rect(c, 30.5, 26, 19, 6, 2.5); };
     lit(cr, lip, ink_glass, 38, 27, 8);
@@ -870,7 +865,7 @@ void thing_scroll(cairo_t* cr, const Frame& f) {
     ink_stroke(cr, 1.4);
     line(cr, {16, 35}, {60, 33.5});
     stroke_in(cr, 1.5, kWhite, 0.6);
-    outline(cr, roll);
+    outline(cr, roll, 2.2);
     // Ribbon round the middle with a bow and trailing ends.
     const PathFn ribbon = [](cairo_t* c) {
         poly(c, {{36, 30}, {41, 30}, {41, 51}, {36, 51}});
@@ -935,7 +930,7 @@ void thing_owl(cairo_t* cr, const Frame& f) {
     fill_in(cr, pal::gold_dark);
     poly(cr, {{38, 32}, {42, 32}, {40, 37}});
     ink_stroke(cr, 1);
-    outline(cr, owl);
+    outline(cr, owl, 2.2);
 }
 
 // 7: a pair of brass dividers standing open on their points.
@@ -1020,7 +1015,7 @@ void thing_acorn(cairo_t* cr, const Frame& f) {
     stroke_in(cr, 1.5, kWhite, 0.55);
     circle(cr, 40, 66.5, 1.4);
     fill_in(cr, pal::ink);
-    outline(cr, nut);
+    outline(cr, nut, 2.2);
     const PathFn cup = [](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, 22, 38);
@@ -1040,7 +1035,7 @@ void thing_acorn(cairo_t* cr, const Frame& f) {
             stroke_in(cr, 0.9, scaly.dark, 0.8);
         }
     cairo_restore(cr);
-    outline(cr, cup);
+    outline(cr, cup, 2.2);
     const PathFn stalk = [](cairo_t* c) { capsule(c, {40, 21}, {44, 11}, 2.2, 1.8); };
     lit(cr, stalk, kWood, 41, 14, 5);
     outline(cr, stalk, 1.4);
@@ -1080,7 +1075,7 @@ void thing_flask(cairo_t* cr, const Frame& f) {
     sheen(cr, glass, 28, 44, 7, 0.55);
     line(cr, {26, 46}, {26, 57});
     stroke_in(cr, 1.8, kWhite, 0.7);
-    outline(cr, glass);
+    outline(cr, glass, 2.2);
     const PathFn lip = [](cairo_t* c) { rounded_rect(c, 33, 17, 14, 5, 2); };
     lit(cr, lip, kGlass, 38, 18, 7);
     outline(cr, lip, 1.6);
@@ -1128,7 +1123,7 @@ void thing_teapot(cairo_t* cr, const Frame& f) {
     cairo_restore(cr);
     sheen(cr, pot, 30, 40, 9, 0.55);
     glint(cr, 29, 38, 3);
-    outline(cr, pot);
+    outline(cr, pot, 2.2);
     const PathFn lid = [](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, 28, 32);
@@ -1175,7 +1170,7 @@ void thing_knight(cairo_t* cr, const Frame& f) {
     const PathFn collar = [](cairo_t* c) { rounded_rect(c, 26, 57, 28, 5, 2); };
     lit(cr, collar, kBrass, 36, 58, 10);
     outline(cr, collar, 1.4);
-    outline(cr, piece);
+    outline(cr, piece, 2.2);
 }
 
 // 13: a clockwork mouse, grey tin with a pink ear, its winding key on its back.
@@ -1213,7 +1208,7 @@ void thing_mouse(cairo_t* cr, const Frame& f) {
         fill_in(cr, pal::gold_light);
     }
     sheen(cr, mouse, 28, 38, 10, 0.5);
-    outline(cr, mouse);
+    outline(cr, mouse, 2.2);
     for (const double x : {22.0, 50.0}) {
         const PathFn wheel = [x](cairo_t* c) { circle(c, x, 55, 4); };
         lit(cr, wheel, kBrass, x, 55, 4);
@@ -1268,7 +1263,7 @@ void thing_crystal(cairo_t* cr, const Frame& f) {
     cairo_new_path(cr);
     cairo_arc(cr, 40, 35, 16, kPi * 1.05, kPi * 1.4);
     stroke_in(cr, 1.6, kWhite, 0.7);
-    outline(cr, ball);
+    outline(cr, ball, 2.2);
 }
 
 // The things by scene and number.
@@ -1638,69 +1633,9 @@ void draw_uiright(cairo_t* cr, const Frame& f) {
 
 
 // ---------------------------------------------------------------------------
-// Painting the scenes: pixels, props on their own surfaces, a camera for the street.
+// Painting the scenes: props on their own surfaces, a camera for the street.
 
 constexpr int kPageW = 1920, kPageH = 1080;
-
-// Scoped access to a surface's pixels; cairo must not draw on it meanwhile.
-class Pixels {
-public:
-    explicit Pixels(cairo_surface_t* s) : s_(s) {
-        cairo_surface_flush(s_);
-        data_ = cairo_image_surface_get_data(s_);
-        stride_ = cairo_image_surface_get_stride(s_);
-        w_ = cairo_image_surface_get_width(s_);
-        h_ = cairo_image_surface_get_height(s_);
-    }
-    ~Pixels() { cairo_surface_mark_dirty(s_); }
-    Pixels(const Pixels&) = delete;
-    Pixels& operator=(const Pixels&) = delete;
-
-    int w() const { return w_; }
-    int h() const { return h_; }
-    std::uint32_t* row(int y) { return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_); }
-
-private:
-    cairo_surface_t* s_;
-    unsigned char* data_ = nullptr;
-    int stride_ = 0, w_ = 0, h_ = 0;
-};
-
-void paint_surface(cairo_t* cr, cairo_surface_t* s, double x, double y, double alpha = 1.0) {
-    cairo_save(cr);
-    cairo_set_source_surface(cr, s, x, y);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
-}
-
-// A soft round glow added onto what is there (light, not paint).
-void glow(cairo_t* cr, double x, double y, double r, Rgb c, double strength) {
-    soft_glow(cr, x, y, r, c, strength, {0.25, 0.45, 0.6, 0.12});
-}
-
-// A soft oval shade laid over what is there.
-void shade(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double strength) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    Pattern p(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
-    add_stop(p.get(), 0.0, c, strength);
-    add_stop(p.get(), 0.5, c, strength * 0.6);
-    add_stop(p.get(), 1.0, c, 0.0);
-    cairo_set_source(cr, p.get());
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-// A fill lit from the upper left: `light` there, `dark` at the lower right of the box.
-void fill_lit(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb light, Rgb dark) {
-    Pattern p(cairo_pattern_create_linear(x0, y0, x1, y1));
-    add_stop(p.get(), 0.0, light);
-    add_stop(p.get(), 1.0, dark);
-    cairo_set_source(cr, p.get());
-    cairo_fill_preserve(cr);
-}
 
 // A prop painted on its own surface, so that it can be given brushwork, haze and a soft
 // shadow of its own shape before it is laid on the page. Drawn on in page coordinates.

@@ -54,6 +54,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas_kit.h"
 #include "image.h"
 #include "figure.h"
 #include "paint.h"
@@ -100,25 +101,6 @@ const Tone kSacking{mix(pal::parchment_deep, pal::card_cream, 0.3), mix(pal::par
                     mix(pal::parchment_shadow, pal::ink, 0.45)};
 const Tone kStone{mix(pal::mist, pal::stone, 0.45), pal::stone, mix(pal::stone, pal::indigo, 0.55)};
 
-// `shape` filled with a straight gradient from `a` at p0 to `b` at p1.
-void graded(cairo_t* cr, const PathFn& shape, Pt p0, Rgb a, Pt p1, Rgb b, double alpha = 1.0) {
-    Pattern g(cairo_pattern_create_linear(p0.x, p0.y, p1.x, p1.y));
-    add_stop(g.get(), 0.0, a, alpha);
-    add_stop(g.get(), 1.0, b, alpha);
-    fill_with(cr, shape, g.get());
-}
-
-void outline(cairo_t* cr, const PathFn& shape, double w = 2.2, double alpha = 1.0) {
-    cairo_new_path(cr);
-    shape(cr);
-    ink_stroke(cr, w, alpha);
-}
-
-// Light added onto what is there: a round glow of colour `c`, `a` strong at its heart.
-void glow(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
-    soft_glow(cr, x, y, r, c, a, {0.25, 0.45, 0.6, 0.12});
-}
-
 // Wood: grain lines along the boards (`across` true for boards lying across, false for
 // boards standing up) over whatever fill `shape` has, then a fine grain.
 void wood_grain(cairo_t* cr, const Frame& f, const PathFn& shape, bool across, Rgb c, double alpha,
@@ -143,46 +125,6 @@ void wood_grain(cairo_t* cr, const Frame& f, const PathFn& shape, bool across, R
     cairo_restore(cr);
     grain_in(cr, f, shape, 0.12, 4, seed + 1);
 }
-
-// ---------------------------------------------------------------------------
-// Pixels of a surface, straight colour in and out.
-
-class Pixels {
-public:
-    explicit Pixels(cairo_surface_t* s) : s_(s) {
-        cairo_surface_flush(s_);
-        data_ = cairo_image_surface_get_data(s_);
-        stride_ = cairo_image_surface_get_stride(s_);
-        w_ = cairo_image_surface_get_width(s_);
-        h_ = cairo_image_surface_get_height(s_);
-    }
-    ~Pixels() { cairo_surface_mark_dirty(s_); }
-    Pixels(const Pixels&) = delete;
-    Pixels& operator=(const Pixels&) = delete;
-
-    int w() const { return w_; }
-    int h() const { return h_; }
-    std::uint32_t* row(int y) { return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_); }
-
-private:
-    cairo_surface_t* s_;
-    unsigned char* data_ = nullptr;
-    int stride_ = 0, w_ = 0, h_ = 0;
-};
-
-void paint_surface(cairo_t* cr, cairo_surface_t* s, double x = 0, double y = 0, double alpha = 1.0) {
-    cairo_save(cr);
-    cairo_set_source_surface(cr, s, x, y);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
-}
-
-std::uint32_t hash2(int x, int y, std::uint32_t seed) {
-    return mix_bits(static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u ^
-                    seed * 0xCB1AB31Fu);
-}
-double unit_of(std::uint32_t h) { return (h >> 8) * (1.0 / 16777216.0); }
-double hash01(int x, int y, std::uint32_t seed) { return unit_of(hash2(x, y, seed)); }
 
 // ---------------------------------------------------------------------------
 // The vault. We look down its length through the front arch, our eye at the height where

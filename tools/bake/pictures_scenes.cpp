@@ -11,6 +11,7 @@
 // Everything is drawn from integer hashes and fixed seeds: the same code always
 // paints the same pixels.
 #include "fonts.h"
+#include "canvas_kit.h"
 #include "image.h"
 #include "figure.h"
 #include "paint.h"
@@ -61,62 +62,6 @@ void over(std::uint32_t& dst, Rgb c, double a)
           q(clamp01(c.b) * a + db * inv);
 }
 
-
-// Scoped access to a surface's pixels; cairo must not draw on it meanwhile.
-class Pixels {
-public:
-    explicit Pixels(cairo_surface_t* s) : s_(s)
-    {
-        cairo_surface_flush(s_);
-        data_ = cairo_image_surface_get_data(s_);
-        stride_ = cairo_image_surface_get_stride(s_);
-        w_ = cairo_image_surface_get_width(s_);
-        h_ = cairo_image_surface_get_height(s_);
-    }
-    ~Pixels() { cairo_surface_mark_dirty(s_); }
-    Pixels(const Pixels&) = delete;
-    Pixels& operator=(const Pixels&) = delete;
-
-    int w() const { return w_; }
-    int h() const { return h_; }
-    std::uint32_t* row(int y) { return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_); }
-    std::uint32_t& at(int x, int y) { return row(y)[x]; }
-
-private:
-    cairo_surface_t* s_;
-    unsigned char* data_ = nullptr;
-    int stride_ = 0, w_ = 0, h_ = 0;
-};
-
-void paint_surface(cairo_t* cr, cairo_surface_t* s, double x, double y, double alpha = 1.0)
-{
-    cairo_save(cr);
-    cairo_set_source_surface(cr, s, x, y);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
-}
-
-// A soft round glow added onto what is there (light, not paint).
-void glow(cairo_t* cr, double x, double y, double r, Rgb c, double strength)
-{
-    soft_glow(cr, x, y, r, c, strength, {0.25, 0.45, 0.6, 0.12});
-}
-
-// A soft round shade laid over what is there.
-void shade_blob(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double strength)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    Pattern p(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
-    add_stop(p.get(), 0.0, c, strength);
-    add_stop(p.get(), 0.5, c, strength * 0.6);
-    add_stop(p.get(), 1.0, c, 0.0);
-    cairo_set_source(cr, p.get());
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
 
 // ---------------------------------------------------------------------------
 // Sprites: a prop is painted on its own surface, so it can be given texture, haze
@@ -212,17 +157,6 @@ void ink_stroke(cairo_t* cr, double width, double alpha = 0.85, bool preserve = 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (preserve) cairo_stroke_preserve(cr);
     else cairo_stroke(cr);
-}
-
-// A fill lit from the upper left: `lit` there, `dark` at the lower right of the box.
-void fill_lit(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb lit, Rgb dark, bool preserve = true)
-{
-    Pattern p(cairo_pattern_create_linear(x0, y0, x1, y1));
-    add_stop(p.get(), 0.0, lit);
-    add_stop(p.get(), 1.0, dark);
-    cairo_set_source(cr, p.get());
-    if (preserve) cairo_fill_preserve(cr);
-    else cairo_fill(cr);
 }
 
 // ---------------------------------------------------------------------------
@@ -362,8 +296,8 @@ void paint_moon(cairo_t* cr, double x, double y, double r, double crescent, std:
         Dice d(seed);
         for (int i = 0; i < 7; ++i) {
             const double a = d.range(0, 2 * kPi), rr = d.range(0.1, 0.6) * r;
-            shade_blob(c, x + std::cos(a) * rr, y + std::sin(a) * rr, r * d.range(0.15, 0.3), r * d.range(0.12, 0.25),
-                       mix(pal::stone, pal::heather, 0.2), 0.22);
+            shade(c, x + std::cos(a) * rr, y + std::sin(a) * rr, r * d.range(0.15, 0.3), r * d.range(0.12, 0.25),
+                  mix(pal::stone, pal::heather, 0.2), 0.22);
         }
     }
     disc.texture(0.18, r * 0.5, seed);
@@ -664,7 +598,7 @@ void paint_standing_stone(cairo_t* cr, double x, double base, double w, double h
     Dice d(seed);
     const double scale = h / 300.0;
     // The shadow it casts lies on the ground to the lower right.
-    shade_blob(cr, x + w * 0.7, base + h * 0.015, w * 1.1, std::max(4.0, h * 0.06), rgb(0x080914), 0.6);
+    shade(cr, x + w * 0.7, base + h * 0.015, w * 1.1, std::max(4.0, h * 0.06), rgb(0x080914), 0.6);
 
     const double top_w = w * d.range(0.55, 0.78);
     const double shoulder = d.range(-0.12, 0.12);  // one shoulder higher than the other
@@ -715,8 +649,8 @@ void paint_standing_stone(cairo_t* cr, double x, double base, double w, double h
         const double ly = base - h * d.range(0.15, 0.85);
         const double lx = x + lean * (base - ly) + w * d.range(-0.35, 0.1);
         const double rx = w * d.range(0.08, 0.16), ry = rx * d.range(0.4, 0.8);
-        shade_blob(c, lx + rx * 0.2, ly + ry * 0.3, rx, ry, mix(st.dark, pal::indigo, 0.4), 0.45);
-        shade_blob(c, lx - rx * 0.25, ly - ry * 0.5, rx * 0.8, ry * 0.5, mix(st.lit, rgb(0xFFFFFF), 0.25), 0.3);
+        shade(c, lx + rx * 0.2, ly + ry * 0.3, rx, ry, mix(st.dark, pal::indigo, 0.4), 0.45);
+        shade(c, lx - rx * 0.25, ly - ry * 0.5, rx * 0.8, ry * 0.5, mix(st.lit, rgb(0xFFFFFF), 0.25), 0.3);
     }
     // Lichen in small crusts, and moss creeping up from the ground.
     for (int i = 0; i < 5; ++i) {
@@ -780,7 +714,7 @@ void paint_heather(cairo_t* cr, const Skyline& ground, double x0, double x1, dou
         cairo_save(cr);
         cairo_translate(cr, b.x, b.y);
         cairo_scale(cr, b.s, b.s);
-        shade_blob(cr, 0.6, 0.2, 1.5, 0.4, rgb(0x06070F), 0.35);
+        shade(cr, 0.6, 0.2, 1.5, 0.4, rgb(0x06070F), 0.35);
         std::vector<Pt> blob;
         for (int k = 0; k < 9; ++k) {
             const double a = kPi + kPi * k / 8.0;
@@ -884,7 +818,7 @@ void paint_smoke(cairo_t* cr, double x, double y, double height, Rgb c, double a
         const double px = x + std::sin(t * 5.0 + d.range(0, 1)) * height * 0.06 + t * t * height * 0.45;
         const double py = y - t * height;
         const double r = height * (0.04 + t * 0.12);
-        shade_blob(cr, px, py, r * 1.4, r, c, alpha * (1.0 - t) * 0.8);
+        shade(cr, px, py, r * 1.4, r, c, alpha * (1.0 - t) * 0.8);
     }
 }
 
@@ -1072,7 +1006,7 @@ void paint_oak(cairo_t* cr, double x, double base, double height, double lean, s
         right = std::max(right, k.x + k.r);
     }
     const double s = height / -top_y;  // page px per nominal unit
-    shade_blob(cr, x + height * 0.3, base + 4 * s, height * 0.45, height * 0.05, rgb(0x05060D), 0.5);
+    shade(cr, x + height * 0.3, base + 4 * s, height * 0.45, height * 0.05, rgb(0x05060D), 0.5);
     Sprite sp(x + left * s - 30, base - height - 30, (right - left) * s + 60, height + 60);
     cairo_t* c = sp.cr();
     cairo_translate(c, x, base);
@@ -1138,8 +1072,8 @@ void paint_oak(cairo_t* cr, double x, double base, double height, double lean, s
         set_colour(c, st.leaf_dark);
         cairo_fill_preserve(c);
         cairo_clip(c);
-        shade_blob(c, k.x - k.r * 0.3, k.y - k.r * 0.35, k.r * 0.95, k.r * 0.8, st.leaf_mid, 0.95);
-        shade_blob(c, k.x - k.r * 0.45, k.y - k.r * 0.5, k.r * 0.45, k.r * 0.35, st.leaf_lit, 0.7);
+        shade(c, k.x - k.r * 0.3, k.y - k.r * 0.35, k.r * 0.95, k.r * 0.8, st.leaf_mid, 0.95);
+        shade(c, k.x - k.r * 0.45, k.y - k.r * 0.5, k.r * 0.45, k.r * 0.35, st.leaf_lit, 0.7);
         Dice fd(salt + 1);
         for (int f = 0; f < 10; ++f) {
             const double fx = k.x + fd.range(-0.9, 0.6) * k.r, fy = k.y + fd.range(-0.9, 0.6) * k.r;
@@ -1922,7 +1856,7 @@ void paint_bridge(cairo_t* cr, double x, double water_y, double span, double hum
     for (int k = 0; k < 30; ++k) {
         const double a = kPi + kPi * d.next();
         const double r = arch_r * d.range(1.0, 1.25);
-        shade_blob(c, x + std::cos(a) * r, water_y + std::sin(a) * r * 1.02, 10 * s, 6 * s, mix(pal::moor, pal::indigo, 0.35), 0.6);
+        shade(c, x + std::cos(a) * r, water_y + std::sin(a) * r * 1.02, 10 * s, 6 * s, mix(pal::moor, pal::indigo, 0.35), 0.6);
     }
     cairo_restore(c);
     // Voussoirs round the arch.
@@ -2116,7 +2050,7 @@ void paint_cauldron(cairo_t* cr, double x, double base, double r, std::uint32_t 
     cairo_save(cr);
     pot();
     cairo_clip(cr);
-    shade_blob(cr, x, cy + r * 0.9, r * 0.9, r * 0.45, pal::ember, 0.55);
+    shade(cr, x, cy + r * 0.9, r * 0.9, r * 0.45, pal::ember, 0.55);
     cairo_restore(cr);
     pot();
     ink_stroke(cr, 3.0);
@@ -3827,9 +3761,9 @@ void draw_title_page(cairo_t* cr, const Frame&)
             fill_lit(r, 760, 900, 1180, 1040, mix(pal::stone, pal::amber, 0.25), mix(pal::stone, pal::indigo, 0.75), true);
             cairo_save(r);
             cairo_clip_preserve(r);
-            shade_blob(r, 1100, 1010, 160, 60, mix(pal::indigo, rgb(0), 0.3), 0.5);
-            shade_blob(r, 850, 950, 90, 25, mix(pal::moor, pal::indigo, 0.3), 0.6);
-            shade_blob(r, 1080, 945, 70, 20, mix(pal::moor, pal::indigo, 0.3), 0.5);
+            shade(r, 1100, 1010, 160, 60, mix(pal::indigo, rgb(0), 0.3), 0.5);
+            shade(r, 850, 950, 90, 25, mix(pal::moor, pal::indigo, 0.3), 0.6);
+            shade(r, 1080, 945, 70, 20, mix(pal::moor, pal::indigo, 0.3), 0.5);
             cairo_restore(r);
             ink_stroke(r, 3);
             rs.texture(0.3, 14, 1060, 0.6);
