@@ -52,7 +52,7 @@ const LevelTypeRoutines& routines(int type) {
 // Two buttons of the win and lose screens, fading in and rising to their row.
 int end_buttons(int left_label, int right_label) {
     button_alpha = std::min(button_alpha + 0.05f, 1.0f);
-    button_row_y -= (button_row_y - (screen_cy + 300)) * 0.1f;
+    button_row_y -= (button_row_y - (screen_cy + END_BUTTONS_BELOW)) * 0.1f;
     const float a = GetAlpha();
     SetAlpha(button_alpha);
     int r = 0;
@@ -360,8 +360,8 @@ void level_autoplay(int type) {
     if (popup_state == 0 && paused == -1 && levelend == 0 && !r.play && levelframe > 90) {
         autoplay_click(screen_w - 220, screen_h - 170);
     } else if (popup_state == 0 && levelend > 0 && button_alpha >= 1 &&
-               std::fabs(button_row_y - (screen_cy + 300)) < 2 && (levelresult == 2 || levelend >= 701)) {
-        autoplay_click(screen_cx + 300, screen_cy + 300);
+               std::fabs(button_row_y - (screen_cy + END_BUTTONS_BELOW)) < 2 && (levelresult == 2 || levelend >= 701)) {
+        autoplay_click(screen_cx + 300, screen_cy + END_BUTTONS_BELOW);
     }
 }
 
@@ -408,7 +408,6 @@ void makewin(int type) {
         if (r.win_begins) r.win_begins();
     }
     levelend = std::min(levelend + 1, 1500);
-    drawtext(gametxt(8, 1), cx(), cy() - 170, ALIGN_CENTRE, 9);
     if (levelend < 450) {
         levelend = std::max(levelend, r.win_skip_to);
         if (r.win_stars >= 0) stars = r.win_stars;
@@ -422,9 +421,11 @@ void makewin(int type) {
         drawimg(win_popup, cx(), cy() + 70);
         SetAlpha(1);
         if (r.win_rows) {
-            drawimg(win_field, panel_x[1], cy() + 20);
-            drawimg(win_field, panel_x[2], cy() + 120);
-            r.win_rows(WinRows{panel_x[1], panel_x[2], shown_gold});
+            drawimg(win_field, panel_x[1], cy() + WIN_ROW1_BELOW);
+            drawimg(win_field, panel_x[2], cy() + WIN_ROW2_BELOW);
+            // A line of style 8 is drawn from its top; its letters stand about 20 px lower.
+            r.win_rows(WinRows{panel_x[1], panel_x[2], cy() + WIN_ROW1_BELOW - 20.0f, cy() + WIN_ROW2_BELOW - 20.0f,
+                               shown_gold});
         }
         if (r.win_stars_at != WinStars::None) {
             static Image empty_star, full_star, undo_add;
@@ -434,7 +435,7 @@ void makewin(int type) {
             for (int i = 1; i <= 3; ++i) {
                 const float x = r.win_stars_at == WinStars::Centred ? 110.0f * i + panel_x[3] - 220
                                                                      : 110.0f * i + panel_x[3] + 60;
-                const float y = cy() + 100;
+                const float y = cy() + WIN_STARS_BELOW;
                 drawimg(empty_star, x, y);
                 if (i > stars) continue;
                 const int at = 520 + 40 * i;
@@ -455,11 +456,13 @@ void makewin(int type) {
             if (r.three_stars_add_undo && stars == 3 && player_ok() && undo_count[current_player] < 5 &&
                 levelend >= 651) {
                 const float t = std::min((levelend - 651) / 50.0f, 1.0f);
-                drawimg(undo_add, panel_x[3] + 560 - (1 - t) * 600, cy() + 100);
+                drawimg(undo_add, panel_x[3] + 560 - (1 - t) * 600, cy() + WIN_STARS_BELOW);
                 if (levelend == 701) ++undo_count[current_player];
             }
         }
     }
+    // The title stands in the panel's top band, over the panel once it has faded in.
+    drawtext(gametxt(8, 1), cx(), cy() - WIN_TITLE_ABOVE, ALIGN_CENTRE, 9);
     if (player_ok()) {
         int& kept = level_stars[current_player][std::clamp(current_level, 0, 300)];
         kept = std::max(kept, stars);

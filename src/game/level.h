@@ -47,9 +47,18 @@ enum class WinStars {
     Centred,      // alone in the middle of the panel
 };
 
+// The win panel's layout, in pixels from the screen's middle: the title in the panel's top band,
+// the fields of the two result rows (their centres), the stars on the second row, and the row of
+// buttons under the panel's bottom frame (the lose sign's buttons too).
+constexpr int WIN_TITLE_ABOVE = 95;
+constexpr int WIN_ROW1_BELOW = 20, WIN_ROW2_BELOW = 120;
+constexpr int WIN_STARS_BELOW = WIN_ROW2_BELOW;
+constexpr int END_BUTTONS_BELOW = 330;
+
 // What the win panel's two result rows are drawn from.
 struct WinRows {
     float row1_x = 0, row2_x = 0;   // the centres of the two rows as they slide in
+    float row1_y = 0, row2_y = 0;   // where a row's text is drawn (style 8) to sit on its field
     int gold = 0;                   // the level's gold as it was when the win began
 };
 

@@ -51,11 +51,10 @@ void save_interrupted() {
 
 // The win panel's rows: the gold as it is, and the stars' label (or "unlimited moves").
 void win_rows(const WinRows& w) {
-    const float y = static_cast<float>(screen_cy);
-    drawtext(std::to_string(w.gold) + " " + gametxt(8, 2), w.row1_x - 420, y, ALIGN_LEFT, 8);
-    drawtext("= " + std::to_string(w.gold) + " " + gametxt(8, 2), w.row1_x + 420, y, ALIGN_RIGHT, 8);
+    drawtext(std::to_string(w.gold) + " " + gametxt(8, 2), w.row1_x - 420, w.row1_y, ALIGN_LEFT, 8);
+    drawtext("= " + std::to_string(w.gold) + " " + gametxt(8, 2), w.row1_x + 420, w.row1_y, ALIGN_RIGHT, 8);
     const bool unlimited = player_ok() && m3_move_mode[current_player] == 1;
-    drawtext(unlimited ? gametxt(8, 7) : gametxt(8, 3) + ":", w.row2_x - 420, y + 140, ALIGN_LEFT, 8);
+    drawtext(unlimited ? gametxt(8, 7) : gametxt(8, 3) + ":", w.row2_x - 420, w.row2_y, ALIGN_LEFT, 8);
 }
 
 bool cell_pos(int cell, float& bx, float& by) {

@@ -64,13 +64,12 @@ void win_begins() {
 
 // The win panel's rows: the gold times the streak's multiplier, and the stars' label.
 void win_rows(const WinRows& w) {
-    const float y = static_cast<float>(screen_cy);
     gold_multiplier = streak_multiplier(win_best_streak);
     drawtext(std::to_string(w.gold) + " " + gametxt(8, 2) + " x " + multiplier_text(gold_multiplier), w.row1_x - 420,
-             y, ALIGN_LEFT, 8);
+             w.row1_y, ALIGN_LEFT, 8);
     drawtext("= " + std::to_string(static_cast<int>(w.gold * gold_multiplier)) + " " + gametxt(8, 2), w.row1_x + 420,
-             y, ALIGN_RIGHT, 8);
-    drawtext(gametxt(8, 3) + ":", w.row2_x - 420, y + 140, ALIGN_LEFT, 8);
+             w.row1_y, ALIGN_RIGHT, 8);
+    drawtext(gametxt(8, 3) + ":", w.row2_x - 420, w.row2_y, ALIGN_LEFT, 8);
 }
 
 // The power-ups that follow the pointer are put away when the level ends.

@@ -31,7 +31,7 @@ play() {   # LEVEL ORDERS
 +0 print stars level_gold m3_moves_used m3_matches m3_served
 +0 waitfor levelend >= 720 1500
 +0 print player_gold
-+10 click 1260 840
++10 click 1260 870
 +1 expect level_reached = $((level + 1))
 +0 expect level_stars[1][$level] > 0
 +0 print player_gold level_stars[1][$level]

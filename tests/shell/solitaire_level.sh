@@ -22,7 +22,7 @@ cat > "$work/level.txt" <<SCRIPT
 +0 waitfor levelend >= 720 1500
 +0 expect player_gold > 0
 +0 print player_gold
-+10 click 1260 840
++10 click 1260 870
 +1 expect level_reached = 3
 +0 expect levelend = 1500
 +0 expect fade_target = 13

@@ -24,7 +24,7 @@ $body
 +0 expect tm_alive = 0
 +0 print level_gold tm_spawned tm_zombies_total tm_peak_attack
 +0 waitfor levelend >= 720 1500
-+10 click 1260 840
++10 click 1260 870
 +1 expect level_reached = $((level + 1))
 +0 print player_gold
 +0 expect level_stars[1][$level] = 3
