@@ -1,5 +1,7 @@
 // The player-management popups: the player list, the name entry, deleting a player, a name
 // already in use, and restarting the campaign.
+#include <algorithm>
+
 #include "app/state.h"
 #include "audio/audio.h"
 #include "profiles/profiles.h"
@@ -9,6 +11,7 @@
 
 namespace {
 int g_previous_player = -1;   // who was chosen before a new player was started
+constexpr int kNameRoom = 180;   // a name's room in the player list, up to the gold column
 
 float cx() { return static_cast<float>(screen_cx); }
 float cy() { return static_cast<float>(screen_cy); }
@@ -30,16 +33,23 @@ void popup_playerlist() {
         ++rows;
         float y = cy() - 302 + 71.0f * rows;
         // The chosen player's row is the dark, highlighted one: light letters there, dark ones on
-        // the parchment rows. Names are at most 180 pixels wide, so the columns never meet.
+        // the parchment rows. Names take at most kNameRoom pixels, so the columns never meet.
         bool chosen = P == current_player;
         int style = chosen ? 1 : 3;
         drawimg(chosen ? scoresbar_image : bar_image, cx(), y);
-        drawtext(player_name[P], cx() - 318, y - 17, ALIGN_LEFT, style);
+        // A long name is drawn smaller rather than into the gold column.
+        const int name_w = textwidth_style(player_name[P], style);
+        if (name_w > kNameRoom)
+            drawtextscaled(player_name[P], cx() - 318, y - 17 + 17.0f * (1 - static_cast<float>(kNameRoom) / name_w), ALIGN_LEFT,
+                           style, static_cast<float>(kNameRoom) / name_w);
+        else
+            drawtext(player_name[P], cx() - 318, y - 17, ALIGN_LEFT, style);
         drawimg(coin_image, cx() - 110, y);
         drawtext(std::to_string(player_gold[P]), cx() - 80, y - 17, ALIGN_LEFT, style);
         drawimg(star_full, cx() + 30, y);
         drawtext(std::to_string(total_stars[P]), cx() + 60, y - 17, ALIGN_LEFT, style);
-        drawtext(menutxt(10, 8) + " " + std::to_string(level_reached[P]), cx() + 318, y - 17, ALIGN_RIGHT, style);
+        // A new player has not reached a level yet and will start at the first.
+        drawtext(menutxt(10, 8) + " " + std::to_string(std::max(level_reached[P], 1)), cx() + 318, y - 17, ALIGN_RIGHT, style);
         bool over = std::abs(mouse_x - screen_cx) < 330 && std::abs(static_cast<float>(mouse_y) - y) < 32;
         if (over && mouse_hit1 == 1 && popup_state == 16) {
             mouse_hit1 = 0;

@@ -531,7 +531,19 @@ void undo() {
     if (P < 0) return;
     // 1. and 2.
     const bool enabled = undo_possible();
+    // With no undo left the button is drawn faded and greyed, so that it does not look ready.
+    const bool spent = undo_count[P] <= 0;
+    const float a = GetAlpha();
+    const int cr = ColorRed(), cg = ColorGreen(), cb = ColorBlue();
+    if (spent) {
+        SetAlpha(a * 0.55f);
+        SetColor(cr * 6 / 10, cg * 6 / 10, cb * 6 / 10);
+    }
     if (button(screen_cx + 240, screen_h - 50, 30, enabled ? active_layer : 0, "") == 3 && enabled) undo_press();
+    if (spent) {
+        SetAlpha(a);
+        SetColor(cr, cg, cb);
+    }
     // 3.
     if (undo_anim > 0) {
         ++undo_anim;
