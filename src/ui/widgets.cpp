@@ -190,22 +190,31 @@ void drawpopup() {
 
 namespace {
 // A panel stands in the fog band, with glow-worms drifting up around it.
-void panel(const Image& img, float x, float y, float title_dy, const std::string& title, int sparkle_dx, int sparkle_top) {
+// A title wider than its panel's ribbon (`room` pixels between the ribbon's ends) is drawn smaller,
+// about the same middle line.
+void panel(const Image& img, float x, float y, float title_dy, int room, const std::string& title, int sparkle_dx,
+           int sparkle_top) {
     drawfog();
     drawmapglow(GetAlpha(), 0);
     drawimg(img, x, y);
     std::string t = upper_latin1(title);
     size_t b = t.find_first_not_of(' '), e = t.find_last_not_of(' ');
     t = b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
-    drawtext(t, x, y - title_dy, ALIGN_CENTRE, 9);
+    const int w = textwidth_style(t, 9);
+    if (w > room) {
+        const float scale = static_cast<float>(room) / static_cast<float>(w);
+        drawtextscaled(t, x, y - title_dy + (1 - scale) * 22, ALIGN_CENTRE, 9, scale);
+    } else {
+        drawtext(t, x, y - title_dy, ALIGN_CENTRE, 9);
+    }
     if (sparkle_dx > 0 && Rand(1, 40) == 1)
         spawnmapglow(static_cast<int>(x) + Rand(-sparkle_dx, sparkle_dx), static_cast<int>(y) + Rand(sparkle_top, 500), 1000, 2);
 }
 }  // namespace
 
-void popuppanel_small(float x, float y, const std::string& title) { panel(popup_small, x, y, 262, title, 300, -300); }
-void popuppanel_medium(float x, float y, const std::string& title) { panel(popup_medium, x, y, 297, title, 400, -200); }
-void popuppanel_big(float x, float y, const std::string& title) { panel(popup_big, x, y, 380, title, 0, 0); }
+void popuppanel_small(float x, float y, const std::string& title) { panel(popup_small, x, y, 262, 500, title, 300, -300); }
+void popuppanel_medium(float x, float y, const std::string& title) { panel(popup_medium, x, y, 297, 540, title, 400, -200); }
+void popuppanel_big(float x, float y, const std::string& title) { panel(popup_big, x, y, 380, 560, title, 0, 0); }
 
 int two_button_dialog(const std::string& title, const std::string& line1, const std::string& line2,
                       const std::string& left, const std::string& right, bool one_button) {
