@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "audio/audio.h"
 #include "fresh_game.h"
 #include "game/level.h"
 #include "levels/levels.h"
@@ -65,6 +66,7 @@ protected:
         gamestat = 2;
         solitaire_frame = 100;
         cards_on_table = 20;
+        cards_counted = 1;
         layout_cards[P] = 20;
         talon_count[P] = 10;
         talon_x = screen_cx - 70;
@@ -257,20 +259,30 @@ TEST_F(Overlay, StarMarksStandAtTheLimitsShare) {
     }
 }
 
-TEST_F(Overlay, StarsLightWhenTheCountReachesTheirLimitButNotWhileDealing) {
+// The deal leaves 52 less the layout in the count until the first play frame counts the table: a
+// level whose limits lie above that leftover (level 100: 50 cards, limits up to 5) must light nothing
+// on the frame the deal ends, and say the layout's count rather than the leftover.
+TEST_F(Overlay, StarsLightWhenTheCountReachesTheirLimitButNotWhileDealingOrUncounted) {
     struct Case {
-        int stat, c;
+        int stat, counted, c;
         int lit[3];
     };
-    const Case cases[] = {{2, 9, {0, 0, 0}}, {2, 8, {1, 0, 0}}, {2, 4, {1, 1, 0}},
-                          {2, 0, {1, 1, 1}}, {3, 0, {1, 1, 1}}, {1, 0, {0, 0, 0}}};
+    const Case cases[] = {{2, 1, 9, {0, 0, 0}}, {2, 1, 8, {1, 0, 0}}, {2, 1, 4, {1, 1, 0}}, {2, 1, 0, {1, 1, 1}},
+                          {3, 1, 0, {1, 1, 1}}, {1, 1, 0, {0, 0, 0}}, {2, 0, 2, {0, 0, 0}}, {1, 0, 2, {0, 0, 0}}};
     set_limits(8, 4, 0);
     for (const auto& c : cases) {
         for (int i = 1; i <= 3; ++i) cardbar_star[P][i] = 0;
         gamestat = c.stat;
+        cards_counted = c.counted;
         cards_on_table = c.c;
-        frame(cardbar);
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(cardbar_star[P][i], c.lit[i - 1]) << c.stat << " " << c.c << " star " << i;
+        const int sounds = sound_requests[38];
+        const auto rec = frame(cardbar);
+        const std::string what = std::to_string(c.stat) + " counted " + std::to_string(c.counted) + " c " + std::to_string(c.c);
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(cardbar_star[P][i], c.lit[i - 1]) << what << " star " << i;
+        const int lit = c.lit[0] + c.lit[1] + c.lit[2];
+        EXPECT_EQ(sound_requests[38] - sounds, lit) << what;
+        const int says = c.counted && c.stat >= 2 ? c.c : layout_cards[P];
+        EXPECT_NE(text(rec, std::to_string(says) + " cards left"), nullptr) << what;
     }
 }
 

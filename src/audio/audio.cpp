@@ -6,6 +6,7 @@
 
 std::array<Sound, 201> sound;
 std::array<int, 201> played_flag{};
+std::array<int, 201> sound_requests{};
 int music_channel = 0, endless_channel1 = 0, endless_channel2 = 0;
 Sound music_sound;
 int sound_enabled = 0;
@@ -78,6 +79,7 @@ float pan_for(int x) { return static_cast<float>((x - screen_cx) * 0.0017 * 0.5)
 
 // Starts an effect on a new channel if the rules allow it; returns the channel (0 when not).
 int start_effect(int index, int x, float volume_factor) {
+    if (index >= 0 && index < static_cast<int>(sound_requests.size())) ++sound_requests[static_cast<std::size_t>(index)];
     if (!in_bank(index) || !sound[index] || sound_volume <= 10 || played_flag[index] != 0 || paused != -1) return 0;
     int c = PlaySound(sound[index]);
     SetChannelVolume(c, effect_volume() * volume_factor);

@@ -9,6 +9,7 @@
 
 extern std::array<Sound, 201> sound;         // the bank, by number; empty where unused
 extern std::array<int, 201> played_flag;     // 1 once started since the last clear
+extern std::array<int, 201> sound_requests;  // how often the game asked for each effect (played or not)
 extern int music_channel, endless_channel1, endless_channel2;
 extern Sound music_sound;
 extern int sound_enabled;

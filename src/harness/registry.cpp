@@ -66,6 +66,7 @@ void registry_add_frame_state() {
     registry_table("splash_kind", splash_kind.data(), 7);
     registry_table("hint_timer", hint_timer.data(), 31);
     registry_table("played_flag", played_flag.data(), 201);
+    registry_table("sound_requests", sound_requests.data(), 201);
     registry_float("bar_y", &bar_y);
     registry_getter("music_playing", [] { return ChannelPlaying(music_channel); });
     registry_getter("sounds_loaded", [] {

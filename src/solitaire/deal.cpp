@@ -400,6 +400,7 @@ void preparelevel_solitaire() {
     stable_y = talon_y;
     deck_y = 1200;
     cards_on_table = 52 - layout_cards[P];
+    cards_counted = 0;
     // A resumed table learns its overlaps now, behind the screen's fade, not in its first frame.
     table_overlaps(1);
 }

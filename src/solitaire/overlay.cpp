@@ -134,9 +134,10 @@ int combobar_target(int best) {
 void cardbar() {
     const int P = table_player();
     if (P < 0) return;
-    // Until the first play frame counts the table, the count holds something else: while the
-    // cards are dealt the bar speaks of the whole layout.
-    const int T = layout_cards[P], c = gamestat == 1 ? T : cards_on_table;
+    // Until a play frame has counted the table, the count holds something else (52 less the
+    // layout): the bar speaks of the whole layout and lights no star for it.
+    const bool counted = gamestat >= 2 && cards_counted != 0;
+    const int T = layout_cards[P], c = counted ? cards_on_table : T;
     // 1. The displayed fill eases toward the share of cards cleared.
     if (gamestat == 1) {
         cardbar_fill = 0;
@@ -178,7 +179,7 @@ void cardbar() {
         drawimg(pic_cardline, static_cast<float>(x), 35);
         int& t = cardbar_star[P][i];
         // The count means nothing before the table is dealt and counted.
-        if (t == 0 && gamestat >= 2 && c <= limits[i]) {
+        if (t == 0 && counted && c <= limits[i]) {
             t = 1;
             playsound(38, x);
         } else if (t >= 1 && t <= 44) {

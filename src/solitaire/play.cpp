@@ -19,6 +19,7 @@
 
 int streak = 0;
 int cards_on_table = 0;
+int cards_counted = 0;
 int talon_x = 0, talon_y = 960, stable_x = 150, stable_y = 960;
 int talon_startx = 0;
 int draw_pending = 0;
@@ -638,6 +639,7 @@ void checkend() {
     cards_on_table = 0;
     for (int i = 1; i <= card_count; ++i)
         if (table_on_table(P, i)) ++cards_on_table;
+    cards_counted = 1;
     // 3.
     if (!holds || (gamestat == 2 && cards_on_table == 0)) {
         endphase_counter = 0;

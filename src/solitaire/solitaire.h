@@ -33,6 +33,7 @@ void freesolitaire();
 extern int gamestat;          // 1 dealing, 2 playing, 3 end phase
 extern int streak;            // cards cleared since the last talon draw
 extern int cards_on_table;    // layout cards still lying on the table (recounted every play frame)
+extern int cards_counted;     // 1 once cards_on_table has been counted from the table this level
 extern int deal_timer;
 extern int deck_y;            // the deck's height during the deal
 extern int talon_x, talon_y, stable_x, stable_y;   // screen positions
