@@ -3,6 +3,8 @@
 // plain masks of the baked sizes, written by the fixture; the draw calls are recorded.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -262,6 +264,43 @@ TEST_F(Overlay, StarMarksStandAtTheLimitsShare) {
 // The deal leaves 52 less the layout in the count until the first play frame counts the table: a
 // level whose limits lie above that leftover (level 100: 50 cards, limits up to 5) must light nothing
 // on the frame the deal ends, and say the layout's count rather than the leftover.
+// Limits close together (level 30: 4, 1 and 0 of 18 cards) put their marks a few pixels apart: the
+// stars and their numbers move aside until none touches another, stay within the bar, keep their
+// order, and stars with room stay under their marks.
+TEST(CardBarStars, StarsSpreadOnlyAsFarAsTheyMust) {
+    struct Case {
+        std::array<int, 4> mark;
+        std::array<int, 4> want;   // 0: only the rules below are checked
+    };
+    const Case cases[] = {
+        {{0, 465, 537, 609}, {0, 465, 537, 609}},   // room enough: under the marks
+        {{0, 529, 589, 609}, {0, 513, 561, 609}},   // level 30
+        {{0, 525, 581, 609}, {0, 513, 561, 609}},   // level 18's 6, 2 and 0 of 26
+        {{0, 609, 609, 609}, {0, 513, 561, 609}},   // all three at the end
+        {{0, 249, 249, 250}, {0, 271, 319, 367}},   // all three at the start
+        {{0, 609, 400, 249}, {0, 609, 400, 271}},   // limits given the wrong way round
+        {{0, 430, 440, 450}, {0}},
+        {{0, 300, 600, 320}, {0}},
+    };
+    for (const auto& c : cases) {
+        const auto x = cardbar_star_spots(c.mark);
+        const std::string what = std::to_string(c.mark[1]) + "," + std::to_string(c.mark[2]) + "," + std::to_string(c.mark[3]);
+        if (c.want[1] != 0) {
+            for (int i = 1; i <= 3; ++i) EXPECT_EQ(x[i], c.want[i]) << what << " star " << i;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_GE(x[i], 271) << what;
+            EXPECT_LE(x[i], 609) << what;
+            for (int j = i + 1; j <= 3; ++j) {
+                EXPECT_GE(std::abs(x[i] - x[j]), 48) << what << " stars " << i << " and " << j;
+                if (c.mark[i] < c.mark[j]) {
+                    EXPECT_LT(x[i], x[j]) << what;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Overlay, StarsLightWhenTheCountReachesTheirLimitButNotWhileDealingOrUncounted) {
     struct Case {
         int stat, counted, c;

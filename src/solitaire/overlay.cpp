@@ -2,6 +2,7 @@
 // level's gold and the menu button, the card bar with its three star marks, the combo bar with
 // its record and passing-value flashes, and the talon counter.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -127,6 +128,21 @@ int cardbar_mark_x(int T, int limit) {
     return 249 + CARDBAR_W * (T - limit) / T;
 }
 
+std::array<int, 4> cardbar_star_spots(const std::array<int, 4>& mark_x) {
+    constexpr int gap = 48;                 // a star is 44 px wide
+    constexpr int lo = 249 + 22, hi = 249 + CARDBAR_W;
+    std::array<int, 3> order{1, 2, 3};
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return mark_x[a] < mark_x[b]; });
+    std::array<int, 4> x = mark_x;
+    for (int i : order) x[i] = std::clamp(x[i], lo, hi);
+    // From the right end leftwards each star keeps its gap to the one after it, then from the left
+    // end rightwards: three stars take 96 px of the bar's 360, so both passes always fit.
+    for (int k = 1; k >= 0; --k) x[order[k]] = std::min(x[order[k]], x[order[k + 1]] - gap);
+    x[order[0]] = std::max(x[order[0]], lo);
+    for (int k = 1; k <= 2; ++k) x[order[k]] = std::max(x[order[k]], x[order[k - 1]] + gap);
+    return x;
+}
+
 int combobar_target(int best) {
     return std::clamp(static_cast<int>((best - 4) * COMBOBAR_W * 0.125), 0, COMBOBAR_W);
 }
@@ -171,12 +187,29 @@ void cardbar() {
         SetAlpha(a);
     }
     // 3. The count of cards left.
-    drawtext(std::to_string(c) + " " + gametxt(3, c == 1 ? 12 : 11), 259, 19, ALIGN_LEFT, 3);
-    // 4. The star marks for the three limits.
+    const std::string count = std::to_string(c) + " " + gametxt(3, c == 1 ? 12 : 11);
+    drawtext(count, 259, 19, ALIGN_LEFT, 3);
+    const int count_right = 259 + textwidth_style(count, 3) + 6;
+    // 4. The star marks for the three limits. Each line hangs from its share of the bar; its star
+    // hangs below, moved aside where limits lie close together, and the line leans to reach it.
     const int limits[4] = {0, level_star1[current_level], level_star2[current_level], level_star3[current_level]};
+    std::array<int, 4> mark{};
+    for (int i = 1; i <= 3; ++i) mark[i] = cardbar_mark_x(T, limits[i]);
+    const std::array<int, 4> spot = cardbar_star_spots(mark);
     for (int i = 1; i <= 3; ++i) {
-        const int x = cardbar_mark_x(T, limits[i]);
-        drawimg(pic_cardline, static_cast<float>(x), 35);
+        const int x = spot[i];
+        const float dx = static_cast<float>(x - mark[i]);
+        // A line that would cross the count is cut off under the count's letters.
+        const bool under_count = std::min(mark[i], x) - 8 < count_right;
+        if (under_count) SetViewport(0, 50, screen_w, screen_h - 50);
+        if (dx == 0) {
+            drawimg(pic_cardline, static_cast<float>(x), 35);
+        } else {
+            const float len = std::sqrt(64.0f * 64.0f + dx * dx);
+            const float turn = -std::atan2(dx, 64.0f) * 57.29578f;
+            drawimg_ex(pic_cardline, mark[i] + 0.5f * dx, 35, turn, 1.0f, len / 64.0f, 0);
+        }
+        if (under_count) SetViewport(0, 0, screen_w, screen_h);
         int& t = cardbar_star[P][i];
         // The count means nothing before the table is dealt and counted.
         if (t == 0 && counted && c <= limits[i]) {

@@ -138,6 +138,9 @@ void solitaire_load();        // the card pictures and the overlay's, on enterin
 void solitaire_release();
 float cardbar_target(int T, int c);     // the fill for T layout cards with c left
 int cardbar_mark_x(int T, int limit);   // x of a star mark
+// Where the three stars hang (index 1..3) for marks at mark_x[1..3]: under their marks where there
+// is room, spread apart just enough that no two stars or their numbers touch, within the bar.
+std::array<int, 4> cardbar_star_spots(const std::array<int, 4>& mark_x);
 int combobar_target(int best);          // the combo bar's width for a best streak
 void solitaireui();
 void cardbar();
