@@ -3,6 +3,7 @@
 // font and styles. One failure lists every problem found.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -111,4 +112,25 @@ TEST(TextAudit, EveryReadLineExistsAndFitsInEveryLanguage) {
     for (auto& f : font) f.reset();
     platform_shutdown();
     EXPECT_EQ(count, 0) << problems.str();
+}
+
+// The level names the game shows as a level starts come from the level sources: the English text of
+// every level's name is the title its source gives it, so a renamed level cannot keep an old name.
+TEST(TextAudit, LevelNamesAreTheLevelSourcesTitles) {
+    const std::string data = test_data_dir();
+    ASSERT_FALSE(data.empty()) << "no data folder to check";
+    start_headless(data);
+    setlanguage("EN");
+    for (int level = 1; level <= 100; ++level) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d.txt", level);
+        std::ifstream in(source_dir() / "assets/levels" / name);
+        ASSERT_TRUE(in) << name;
+        std::string line, title;
+        while (std::getline(in, line) && title.empty())
+            if (line.rfind("title ", 0) == 0) title = line.substr(line.find_first_not_of(' ', 5));
+        while (!title.empty() && (title.back() == '\r' || title.back() == ' ')) title.pop_back();
+        EXPECT_EQ(menutxt(48, level), title) << "level " << level;
+    }
+    platform_shutdown();
 }

@@ -280,6 +280,19 @@ void levelhelp() {
     }
 }
 
+std::string level_title(int level) {
+    const std::string& name = level >= 1 && level <= kCampaignLevels ? menutxt(48, level) : std::string();
+    return name.empty() ? gametxt(2, level_type_of(level)) : name;
+}
+
+void drawleveltitle(const LevelTypeRoutines& r) {
+    const TitleSpot spot = r.title_spot ? r.title_spot() : TitleSpot{cx(), 130.0f, ALIGN_CENTRE, 600};
+    const std::string name = level_title(current_level);
+    const int w = textwidth_style(name, 9);
+    const float scale = spot.room > 0 && w > spot.room ? static_cast<float>(spot.room) / static_cast<float>(w) : 1.0f;
+    drawtextscaled(name, spot.x, spot.y, spot.align, 9, scale);
+}
+
 void showgame() {
     const int type = type_now();
     const LevelTypeRoutines& r = routines(type);
@@ -310,7 +323,7 @@ void showgame() {
     if (player_ok() && level_flag_a[current_player] == 1 && levelframe < 250 && levelframe > 50 &&
         type >= LEVEL_TYPE_FIRST && type <= LEVEL_TYPE_LAST) {
         SetAlpha(std::min((levelframe - 50) * 0.05f, 1.0f) * std::min((250 - levelframe) * 0.05f, 1.0f));
-        drawtext(gametxt(2, type), cx(), cy(), ALIGN_CENTRE, 9);
+        drawleveltitle(r);
         SetAlpha(1);
     }
     drawpopup();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 constexpr int STATE_LEVEL = 12;
 
@@ -62,6 +63,13 @@ struct WinRows {
     int gold = 0;                   // the level's gold as it was when the win began
 };
 
+// Where a level's name is written as it starts: beside the play, never across it.
+struct TitleSpot {
+    float x = 0, y = 0;   // the text's anchor (its top edge)
+    int align = 0;        // ALIGN_LEFT, ALIGN_CENTRE, ...
+    int room = 0;         // the width it may take; a longer name is drawn smaller
+};
+
 struct LevelTypeRoutines {
     // The game's own routines, in the order the level screen calls them.
     void (*load)() = nullptr;      // its pictures, on entering the level screen
@@ -87,6 +95,7 @@ struct LevelTypeRoutines {
     int help_page_always = 0;        // the page every level of the type opens with (0: by level)
     IngameHelp ingame_help = IngameHelp::Pages;
     bool shop_before = false;        // the shop opens before its levels (from level 3)
+    TitleSpot (*title_spot)() = nullptr;   // where the level's name shows (none: at the top, mid-screen)
 
     // The win sequence (frames of `levelend`).
     int win_skip_to = 0;     // it jumps ahead to this frame at once (350 the panel, 700 the buttons)
@@ -110,6 +119,8 @@ void level_register_state();
 void startlevel(int level);
 void instgame(int param);
 void showgame();
+std::string level_title(int level);   // the level's own name in the player's language
+void drawleveltitle(const LevelTypeRoutines& r);
 void makewin(int type);
 void winreset();
 void losereset();

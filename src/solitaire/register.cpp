@@ -77,6 +77,13 @@ void end_frame() { baseball_on = shotgun_on = bowling_on = joker_on = 0; }
 
 }  // namespace
 
+// The level's name as it starts: at the bottom left, clear of the cards and of the talon's counter.
+TitleSpot solitaire_title_spot() {
+    const int P = table_player();
+    const int counter_left = talon_x - 2 * (P >= 0 ? layout_cards[P] : 52) - 98 - 40;
+    return TitleSpot{40.0f, 905.0f, ALIGN_LEFT, std::clamp(counter_left - 40 - 30, 200, 640)};
+}
+
 void solitaire_register() {
     LevelTypeRoutines r;
     r.load = solitaire_load;
@@ -92,6 +99,7 @@ void solitaire_register() {
     r.music_by_level = true;
     r.help_popup = POPUP_CARD_HELP;
     r.shop_before = true;
+    r.title_spot = solitaire_title_spot;
     r.win_skip_to = 350;
     r.win_dim_from = 350;
     r.win_begins = win_begins;
