@@ -81,7 +81,7 @@ TEST(TextAudit, EveryReadLineExistsAndFitsInEveryLanguage) {
 
     start_headless(data);
     loadfonts();
-    for (int st : {1, 2, 3, 5, 6, 8, 9, 10}) ASSERT_TRUE(font[st]) << "no font for style " << st;
+    for (int st : {1, 2, 3, 5, 6, 8, 9, 10, 11}) ASSERT_TRUE(font[st]) << "no font for style " << st;
     std::ostringstream problems;
     int count = 0;
     for (const char* code : {"DE", "EN", "FR"}) {

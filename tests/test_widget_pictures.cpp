@@ -3,6 +3,7 @@
 // and the hint halo. Read from this build's baked data folder.
 #include "image.h"
 #include "test_util.h"
+#include "ui/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -288,4 +290,51 @@ TEST(WidgetPictures, HintHaloLeavesTheButtonVisible)
     EXPECT_LT(covered * 10, face);
     // And something shows above the button.
     EXPECT_GT(halo.stats(-40, -50, 40, -20).max_lum, 150);
+}
+
+namespace {
+
+// Relative luminance of an sRGB colour (0..1 channels), for contrast ratios.
+double rel_lum(double r, double g, double b)
+{
+    auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+}  // namespace
+
+// Body text on the popups reads: the ink of the popup body style and of the options' check-box labels
+// and the About page's columns stand at least 4.5 : 1 against the parchment behind them, and the pause
+// line's pale letters against its night panel, measured on the 2nd percentile where the text is laid.
+TEST(WidgetPictures, PopupBodyTextStandsOutFromItsParchment)
+{
+    struct Case {
+        const char* file;
+        int style;
+        int x0, y0, x1, y1;   // where the text lies, from the panel's centre
+    };
+    const Case cases[] = {
+        {"ui/popupsmall.png", 11, -300, -140, 300, 60},    // the two lines of a question, the About page
+        {"ui/popupsmall.png", 3, -280, 150, 280, 240},     // the About page's two columns
+        {"ui/popupsmall2.png", 8, -300, 0, 300, 60},       // the pause line, pale on the night panel
+        {"ui/popupmedium.png", 3, -140, 100, 300, 260},    // the options' check-box labels
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " style " + std::to_string(c.style));
+        const Picture p(c.file);
+        ASSERT_GT(p.w(), 0);
+        float tr, tg, tb;
+        text_style_colour(c.style, tr, tg, tb);
+        const double text = rel_lum(tr, tg, tb);
+        std::vector<double> ratios;
+        for (int y = c.y0; y <= c.y1; y += 2)
+            for (int x = c.x0; x <= c.x1; x += 2) {
+                ASSERT_EQ(p.alpha(x, y), 255) << "the text would stand off the panel at " << x << "," << y;
+                const double l = p.lum(x, y) / 255.0;   // grey approximation of the parchment
+                const double bg = rel_lum(l, l, l);
+                ratios.push_back((std::max(bg, text) + 0.05) / (std::min(bg, text) + 0.05));
+            }
+        std::sort(ratios.begin(), ratios.end());
+        EXPECT_GE(ratios[ratios.size() / 50], 4.5);
+    }
 }

@@ -93,7 +93,7 @@ void again() {
 // and 9 are check-box labels there ("Full screen" and the pointer) and read wrongly on buttons.
 void popup_ingame() {
     popuppanel_small(cx(), cy(), menutxt(16, 1));
-    drawtext(menutxt(16, 2), cx(), cy() - 60, ALIGN_CENTRE, 8);
+    drawtext(menutxt(16, 2), cx(), cy() - 60, ALIGN_CENTRE, 11);
     const LevelTypeRoutines& r = routines(type_now());
     const bool has_help = r.ingame_help != IngameHelp::None;
     if (has_help && button(screen_cx - 150, screen_cy + 50, 3, 2, menutxt(16, 7)) == 3) {

@@ -161,8 +161,8 @@ void popup_quit() {
 
 void popup_continue() {
     popuppanel_small(cx(), cy(), menutxt(8, 1));
-    drawtext(menutxt(8, 2), cx(), cy() - 30, ALIGN_CENTRE, 8);
-    drawtext(menutxt(8, 3), cx(), cy() + 10, ALIGN_CENTRE, 8);
+    drawtext(menutxt(8, 2), cx(), cy() - 30, ALIGN_CENTRE, 11);
+    drawtext(menutxt(8, 3), cx(), cy() + 10, ALIGN_CENTRE, 11);
     if (button(screen_cx - 145, screen_cy + 250, 3, 2, menutxt(8, 6)) == 3) {
         popup_id = 432;
         popup_state = 1;
@@ -208,7 +208,7 @@ void popup_options() {
     float a = GetAlpha();
     for (int i = 0; i < 3; ++i) {
         drawimg(checkbox_image, static_cast<float>(box_x[i]), static_cast<float>(box_y[i]));
-        drawtext(menutxt(13, label[i]), static_cast<float>(box_x[i] + 65), static_cast<float>(box_y[i] - 22), ALIGN_LEFT, 1);
+        drawtext(menutxt(13, label[i]), static_cast<float>(box_x[i] + 65), static_cast<float>(box_y[i] - 20), ALIGN_LEFT, 3);
         bool hovered = drag_music == 0 && drag_sound == 0 && std::abs(mouse_x - box_x[i]) < 60 && std::abs(mouse_y - box_y[i]) < 50 &&
                        popup_state == 16;
         if (hovered) {
@@ -264,16 +264,17 @@ void popup_options() {
 void popup_information() {
     const int s = 20;
     popuppanel_small(cx(), cy(), menutxt(s, 1));
-    const int gaps[6] = {0, 30, 70, 30, 70, 30};
-    float y = cy() - 130;
+    // Three pairs of lines (a role and its name), each pair with air inside it and more between.
+    const int gaps[6] = {0, 42, 62, 42, 62, 42};
+    float y = cy() - 140;
     for (int k = 2; k <= 7; ++k) {
         y += gaps[k - 2];
-        drawtext(menutxt(s, k), cx(), y, ALIGN_CENTRE, 8);
+        drawtext(menutxt(s, k), cx(), y, ALIGN_CENTRE, 11);
     }
     for (int k = 8; k <= 11; ++k) {
         float x = (k % 2 == 0) ? cx() - 150 : cx() + 150;
-        float ly = y + 60 + ((k - 8) / 2) * 40;
-        drawtext(menutxt(s, k), x, ly, ALIGN_CENTRE, 1);
+        float ly = y + 64 + ((k - 8) / 2) * 40;
+        drawtext(menutxt(s, k), x, ly, ALIGN_CENTRE, 3);
     }
     if (button(screen_cx + 340, screen_cy - 280, 18, 2, "") == 3 || escape_now()) close_popup();
 }

@@ -86,7 +86,7 @@ void popup_nameentry() {
         return;
     }
     popuppanel_small(cx(), cy(), menutxt(11, 2));
-    drawtext(menutxt(11, 3), cx(), cy() - 110, ALIGN_CENTRE, 8);
+    drawtext(menutxt(11, 3), cx(), cy() - 110, ALIGN_CENTRE, 11);
     drawimg_ex(bar_image, cx(), cy() + 10, 0, 0.8f, 1, 0);   // a parchment slip for the name
     std::string& name = player_name[P];
     bool confirm = false;
@@ -129,8 +129,8 @@ void popup_nameentry() {
 // A small panel with a title, two lines and two buttons; 1 left, 2 right, 0 none.
 int dialog(int title, int line1, int line2, int left, int right) {
     popuppanel_small(cx(), cy(), menutxt(12, title));
-    drawtext(menutxt(12, line1), cx(), cy() - 30, ALIGN_CENTRE, 8);
-    drawtext(menutxt(12, line2), cx(), cy() + 10, ALIGN_CENTRE, 8);
+    drawtext(menutxt(12, line1), cx(), cy() - 30, ALIGN_CENTRE, 11);
+    drawtext(menutxt(12, line2), cx(), cy() + 10, ALIGN_CENTRE, 11);
     if (right == 0) return button(screen_cx, screen_cy + 250, 3, 2, menutxt(12, left)) == 3 ? 1 : 0;
     if (button(screen_cx - 145, screen_cy + 250, 3, 2, menutxt(12, left)) == 3) return 1;
     if (button(screen_cx + 145, screen_cy + 250, 3, 2, menutxt(12, right)) == 3) return 2;

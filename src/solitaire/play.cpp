@@ -669,8 +669,8 @@ bool owns_helpers(int P) {
 // power-ups: end here, or go on and use them.
 void popup_stuck() {
     popuppanel_small(static_cast<float>(screen_cx), static_cast<float>(screen_cy), gametxt(13, 1));
-    drawtext(gametxt(13, 4), static_cast<float>(screen_cx), static_cast<float>(screen_cy - 30), ALIGN_CENTRE, 8);
-    drawtext(gametxt(13, 5), static_cast<float>(screen_cx), static_cast<float>(screen_cy + 10), ALIGN_CENTRE, 8);
+    drawtext(gametxt(13, 4), static_cast<float>(screen_cx), static_cast<float>(screen_cy - 30), ALIGN_CENTRE, 11);
+    drawtext(gametxt(13, 5), static_cast<float>(screen_cx), static_cast<float>(screen_cy + 10), ALIGN_CENTRE, 11);
     if (popup_phase != 1) return;
     if (button(screen_cx - 145, screen_cy + 270, 3, 2, gametxt(13, 2)) == 3) {
         endlevel_now();

@@ -24,11 +24,11 @@ struct Style {
     bool keep;     // the current colour unchanged
 };
 // Index = text style.
-const Style kStyles[11] = {
+const Style kStyles[12] = {
     {30, true, 1, 1, 1, false},        // 0: not a style; drawn like 1
     {30, true, 1, 1, 1, false},        // 1
     {24, true, 1, 1, 1, false},        // 2
-    {30, false, 0.4f, 0.2f, 0, false}, // 3: dark brown
+    {30, false, 0.2f, 0.14f, 0.085f, false},   // 3: ink brown
     {0, false, 0.566f, 1, 1, false},   // 4
     {24, false, 0.2f, 0.1f, 0, false}, // 5: very dark brown
     {40, false, 1, 1, 1, true},        // 6
@@ -36,9 +36,10 @@ const Style kStyles[11] = {
     {35, true, 1, 0.8f, 0.5f, false},  // 8: pale orange
     {40, true, 1, 1, 1, false},        // 9
     {60, false, 1, 1, 1, false},       // 10
+    {35, false, 0.2f, 0.14f, 0.085f, false},    // 11: ink brown, the body text of parchment popups
 };
 
-const Style& style_of(int style) { return kStyles[(style >= 1 && style <= 10) ? style : 1]; }
+const Style& style_of(int style) { return kStyles[(style >= 1 && style <= 11) ? style : 1]; }
 void select_font(int style) { SetImageFont((style >= 0 && style < 20) ? font[style] : Font()); }
 
 // The banner letter table: character (as a code point) and advance at full size, by entry.
@@ -66,15 +67,22 @@ const GlyphEntry kGlyphs[] = {
 }  // namespace
 
 void loadfonts() {
-    const int sizes[11] = {0, 30, 24, 30, 0, 24, 40, 0, 35, 40, 60};
+    const int sizes[12] = {0, 30, 24, 30, 0, 24, 40, 0, 35, 40, 60, 35};
     // One rasterised font per size, shared by the styles that use it.
     Font by_size[61];
-    for (int st = 1; st <= 10; ++st) {
+    for (int st = 1; st <= 11; ++st) {
         int px = sizes[st];
         if (px == 0) continue;
         if (!by_size[px]) by_size[px] = LoadImageFont("data\\/texts/ZOV.otf", px, 4);
         font[st] = by_size[px];
     }
+}
+
+void text_style_colour(int style, float& r, float& g, float& b) {
+    const Style& s = style_of(style);
+    r = s.kr;
+    g = s.kg;
+    b = s.kb;
 }
 
 int textwidth_style(const std::string& text, int style) {

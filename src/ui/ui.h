@@ -54,6 +54,8 @@ enum { ALIGN_LEFT = 1, ALIGN_RIGHT = 2, ALIGN_CENTRE = 3 };
 extern std::array<Font, 20> font;   // by text style; styles 4 and 7 use the built-in font
 void loadfonts();
 int textwidth_style(const std::string& text, int style);
+// The colour a text style draws in (0..1 each); style 11 is the ink of text on parchment panels.
+void text_style_colour(int style, float& r, float& g, float& b);
 void drawtext(const std::string& text, float x, float y, int align, int style);
 void drawtextscaled(const std::string& text, float x, float y, int align, int style, float scale);
 void drawtextwrapped(const std::string& text, float x, float y, int maxwidth, int lineheight, int align, int style);

@@ -220,8 +220,8 @@ int two_button_dialog(const std::string& title, const std::string& line1, const 
                       const std::string& left, const std::string& right, bool one_button) {
     const float x = static_cast<float>(screen_cx), y = static_cast<float>(screen_cy);
     popuppanel_small(x, y, title);
-    drawtext(line1, x, y - 30, ALIGN_CENTRE, 8);
-    drawtext(line2, x, y + 10, ALIGN_CENTRE, 8);
+    drawtext(line1, x, y - 30, ALIGN_CENTRE, 11);
+    drawtext(line2, x, y + 10, ALIGN_CENTRE, 11);
     if (one_button) return button(screen_cx, screen_cy + 250, 3, 2, left) == 3 ? 1 : 0;
     int result = 0;
     if (button(screen_cx - 145, screen_cy + 250, 3, 2, left) == 3) result = 1;

@@ -34,7 +34,7 @@ TABLES = {  # name: (file, lines loaded, recognised sections)
     "adventure": ("adventuretexts.txt", 300, range(0, 14)),
     "prices": ("prices.txt", 300, range(0, 4)),
 }
-FONT_PX = {1: 30, 2: 24, 3: 30, 5: 24, 6: 40, 8: 35, 9: 40, 10: 60}
+FONT_PX = {1: 30, 2: 24, 3: 30, 5: 24, 6: 40, 8: 35, 9: 40, 10: 60, 11: 35}
 BUILTIN_PX_PER_CHAR = 8          # styles 4 and 7 use the small built-in font
 MARKER = re.compile(rb"^---(\d{3})---")
 FORBIDDEN = re.compile(r"\b(TODO|FIXME|XXX|Lorem|ipsum|placeholder)\b", re.IGNORECASE)
