@@ -49,9 +49,21 @@ TEST_F(FrontEndTest, BackgroundsFollowTheLevelTable) {
     struct Case {
         int level, bg;
     };
-    const Case cases[] = {{1, 0},  {2, 1},  {4, 1},  {5, 2},  {9, 2},  {10, 3}, {25, 3}, {26, 4}, {29, 4},  {30, 5},
-                          {39, 5}, {40, 6}, {49, 6}, {50, 5}, {59, 5}, {60, 7}, {89, 7}, {90, 5}, {100, 5}, {101, 0}};
+    const Case cases[] = {{1, 0},   {2, 1},   {4, 1},   {5, 2},   {9, 2},   {10, 3},  {17, 3},  {18, 8},  {25, 8},
+                          {26, 4},  {29, 4},  {30, 5},  {34, 5},  {35, 9},  {39, 9},  {40, 6},  {44, 6},  {45, 10},
+                          {49, 10}, {50, 11}, {59, 11}, {60, 7},  {69, 7},  {70, 12}, {79, 12}, {80, 13}, {89, 13},
+                          {90, 14}, {99, 14}, {100, 15}, {101, 0}, {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(background_number(c.level), c.bg) << c.level;
+    // Neighbouring levels of the campaign never change to a place they just left.
+    int before = background_number(1), left_behind = -1;
+    for (int level = 2; level <= 100; ++level) {
+        const int bg = background_number(level);
+        if (bg == before) continue;
+        EXPECT_NE(bg, left_behind) << "level " << level << " goes back to the place before";
+        left_behind = before;
+        before = bg;
+    }
+    for (int level = 1; level < 100; ++level) EXPECT_NE(background_number(level), background_number(100)) << level;
 }
 
 TEST_F(FrontEndTest, PictureRoutinesSkipWhatIsMissingOrOffTheScreen) {

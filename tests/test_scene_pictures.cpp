@@ -51,6 +51,14 @@ const Expected kPictures[] = {
     {"bg/bg5/bg.jpg", 1920, 1080, 1},
     {"bg/bg6/bg.jpg", 1920, 1080, 1},
     {"bg/bg7/bg.jpg", 1920, 1080, 1},
+    {"bg/bg8/bg.jpg", 1920, 1080, 1},
+    {"bg/bg9/bg.jpg", 1920, 1080, 1},
+    {"bg/bg10/bg.jpg", 1920, 1080, 1},
+    {"bg/bg11/bg.jpg", 1920, 1080, 1},
+    {"bg/bg12/bg.jpg", 1920, 1080, 1},
+    {"bg/bg13/bg.jpg", 1920, 1080, 1},
+    {"bg/bg14/bg.jpg", 1920, 1080, 1},
+    {"bg/bg15/bg.jpg", 1920, 1080, 1},
     {"branding/title.jpg", 1920, 1080, 1},
     {"branding/vopapublish/bg.jpg", 1920, 1080, 1},
     {"branding/vopapublish/logo.png", 1000, 450, 56},
@@ -62,7 +70,9 @@ const Expected kPictures[] = {
 
 const char* const kBackgrounds[] = {"bg/menubg.jpg", "bg/bg0/bg.jpg", "bg/bg1/bg.jpg", "bg/bg2/bg.jpg",
                                     "bg/bg3/bg.jpg", "bg/bg4/bg.jpg", "bg/bg5/bg.jpg", "bg/bg6/bg.jpg",
-                                    "bg/bg7/bg.jpg", "branding/title.jpg"};
+                                    "bg/bg7/bg.jpg", "bg/bg8/bg.jpg", "bg/bg9/bg.jpg", "bg/bg10/bg.jpg",
+                                    "bg/bg11/bg.jpg", "bg/bg12/bg.jpg", "bg/bg13/bg.jpg", "bg/bg14/bg.jpg",
+                                    "bg/bg15/bg.jpg", "branding/title.jpg"};
 
 // Mean brightness step between neighbouring pixels over a box: how busy the painting is there.
 double busyness(const Picture& p, int x0, int y0, int x1, int y1)

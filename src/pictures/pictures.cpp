@@ -8,8 +8,10 @@ int background_number(int level) {
     struct Range {
         int from, to, bg;
     };
-    static const Range ranges[] = {{2, 4, 1},   {5, 9, 2},   {10, 25, 3}, {26, 29, 4}, {30, 39, 5},
-                                   {40, 49, 6}, {50, 59, 5}, {60, 89, 7}, {90, 100, 5}};
+    // No two neighbouring stretches of the road share a place, and the last level has its own.
+    static const Range ranges[] = {{2, 4, 1},    {5, 9, 2},    {10, 17, 3},  {18, 25, 8},   {26, 29, 4},  {30, 34, 5},
+                                   {35, 39, 9},  {40, 44, 6},  {45, 49, 10}, {50, 59, 11},  {60, 69, 7},  {70, 79, 12},
+                                   {80, 89, 13}, {90, 99, 14}, {100, 100, 15}};
     for (const auto& r : ranges)
         if (level >= r.from && level <= r.to) return r.bg;
     return 0;

@@ -2826,6 +2826,11 @@ void draw_bg_tower(cairo_t* cr, const Frame&)
     finish(cr, page, 0.35, 741);
 }
 
+// The later places of the kingdom, each in its own file: the road from the
+// village to the high moor, and from the tower up to the castle.
+#include "scenes_lowlands.inc"
+#include "scenes_heights.inc"
+
 // The main menu: the whole kingdom from a hilltop at dusk, the journey laid out
 // below: the moor, the stones, the river and the village, the tower by its lake,
 // and the castle far away on the last hill. The sky is left open for the logo.
@@ -3819,6 +3824,14 @@ ProcGroup scene_pictures()
                 {.output = "bg/bg5/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_moon_road},
                 {.output = "bg/bg6/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_glen},
                 {.output = "bg/bg7/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_tower},
+                {.output = "bg/bg8/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_crossroads},
+                {.output = "bg/bg9/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_wisp_marsh},
+                {.output = "bg/bg10/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_glen_heart},
+                {.output = "bg/bg11/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_high_moor},
+                {.output = "bg/bg12/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_library},
+                {.output = "bg/bg13/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_tower_top},
+                {.output = "bg/bg14/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_castle_road},
+                {.output = "bg/bg15/bg.jpg", .w = kPageW, .h = kPageH, .draw = draw_bg_castle_hill},
                 {.output = "bg/menubg.jpg", .w = kPageW, .h = kPageH, .draw = draw_menu_bg},
                 {.output = "loadscreen/logo.png", .w = 630, .h = 220, .draw = draw_game_logo, .frames = 40, .cols = 8},
                 {.output = "loadscreen/loadbar.png", .w = 420, .h = 60, .draw = draw_load_bar},
