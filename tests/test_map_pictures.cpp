@@ -3,6 +3,7 @@
 // points, the tower centred on (2810, 0), the task scroll centred on its panel position.
 #include "image.h"
 #include "map_road.h"
+#include "map_scenery.h"
 #include "test_util.h"
 #include "baked_picture.h"
 
@@ -256,5 +257,72 @@ TEST_F(MapPictures, TowerLeavesThePointsClear)
                 if (tx < 0 || ty < 0 || tx >= tower.w || ty >= tower.h) continue;
                 ASSERT_LT(tower.alpha(tx, ty), 40) << "a dot at " << p.x << "," << p.y << " lies under the tower";
             }
+    }
+}
+
+// The map's props are laid out so that none stands in another: whatever is offered, no two
+// taken boxes meet (heather may lie in heather, nothing else may touch), nothing enters a
+// blocked box, every refused prop really had something in its way, and the props come back
+// in painting order, by the y of their foot.
+TEST(MapScenery, TakenPropsNeverOverlap)
+{
+    using bake::map::Box;
+    using bake::map::Layout;
+    using bake::map::Prop;
+    using bake::map::PropKind;
+    struct Case {
+        const char* name;
+        int offers;
+        double max_w, max_h, gap;
+        bool heather;
+    };
+    const Case cases[] = {
+        {"a few big houses", 60, 220, 160, 4, false},
+        {"a crowd of small trees", 500, 50, 110, 4, false},
+        {"boxes may touch", 300, 90, 90, 0, false},
+        {"heather among trees and houses", 600, 70, 70, 4, true},
+    };
+    const Box blocked{450, 200, 600, 420};
+    for (const Case& c : cases) {
+        Layout lay(c.gap);
+        lay.block(blocked);
+        std::uint32_t s = 2463534242u;
+        auto rnd = [&s] {
+            s ^= s << 13;
+            s ^= s >> 17;
+            s ^= s << 5;
+            return (s % 100000u) / 100000.0;
+        };
+        std::vector<Prop> refused;
+        for (int i = 0; i < c.offers; ++i) {
+            Prop p;
+            p.kind = c.heather && i % 2 ? PropKind::heather : (i % 3 ? PropKind::oak : PropKind::cottage);
+            const double w = 10 + rnd() * c.max_w, h = 10 + rnd() * c.max_h;
+            p.x = rnd() * 1000;
+            p.foot = 100 + rnd() * 500;
+            p.box = {p.x - w / 2, p.foot - h, p.x + w / 2, p.foot + 5};
+            if (!lay.offer(p)) refused.push_back(p);
+        }
+        const std::vector<Prop> taken = lay.back_to_front();
+        ASSERT_EQ(taken.size() + refused.size(), static_cast<std::size_t>(c.offers)) << c.name;
+        EXPECT_FALSE(refused.empty()) << c.name << ": the case should be crowded";
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            const Prop& a = taken[i];
+            EXPECT_FALSE(a.box.meets(blocked, c.gap)) << c.name << ": a prop at " << a.x << "," << a.foot << " is in the blocked box";
+            if (i > 0) {
+                EXPECT_LE(taken[i - 1].foot, a.foot) << c.name << ": not back to front";
+            }
+            for (std::size_t j = i + 1; j < taken.size(); ++j) {
+                if (a.cover() && taken[j].cover()) continue;
+                EXPECT_FALSE(a.box.meets(taken[j].box, c.gap))
+                    << c.name << ": props at " << a.x << "," << a.foot << " and " << taken[j].x << "," << taken[j].foot << " overlap";
+            }
+        }
+        // Nothing was turned away that would have fitted.
+        for (const Prop& r : refused) {
+            bool in_the_way = r.box.meets(blocked, c.gap);
+            for (const Prop& t : taken) in_the_way |= !(r.cover() && t.cover()) && r.box.meets(t.box, c.gap);
+            EXPECT_TRUE(in_the_way) << c.name << ": a prop at " << r.x << "," << r.foot << " was refused with room to stand";
+        }
     }
 }

@@ -16,6 +16,7 @@
 // cuts the picture into join without a seam.
 #include "image.h"
 #include "map_road.h"
+#include "map_scenery.h"
 #include "paint.h"
 #include "procedural.h"
 
@@ -444,51 +445,256 @@ void paint_ground(cairo_surface_t* page, const std::vector<LandMood>& moods)
 
 double near_scale(double y) { return 0.55 + 0.6 * clamp01((y - 250) / 830.0); }
 
-// A crooked oak: a dark trunk and a crown of leaf clumps lit from the upper left.
-void oak(cairo_t* cr, double x, double base, double h, std::uint32_t seed, double haze = 0, Rgb leaf = pal::moor)
+// Trees. Each kind works out its shape from its seed first, so that the map's
+// layout can ask for the box a tree will cover before anything is painted.
+
+using map::Box;
+
+// A round clump of leaves in a crown.
+struct Clump {
+    double x, y, r;
+};
+
+// Widen `b` to take in a circle.
+void grow(Box& b, double x, double y, double r)
 {
-    std::uint32_t s = seed * 7919u + 3;
-    const double w = h * 0.7;
-    blob(cr, x + h * 0.18, base + 2, w * 0.55, h * 0.09, pal::suit_black, 0.35);
-    // Trunk.
-    cairo_new_path(cr);
-    const double lean = (xorshift_next(s) - 0.5) * h * 0.25;
-    cairo_move_to(cr, x - h * 0.07, base);
-    cairo_curve_to(cr, x - h * 0.04, base - h * 0.3, x + lean - h * 0.06, base - h * 0.45, x + lean - h * 0.03, base - h * 0.6);
-    cairo_line_to(cr, x + lean + h * 0.04, base - h * 0.6);
-    cairo_curve_to(cr, x + lean + h * 0.02, base - h * 0.45, x + h * 0.05, base - h * 0.3, x + h * 0.08, base);
-    cairo_close_path(cr);
-    const Rgb bark = mix(pal::ink, pal::stone, 0.2 + 0.3 * haze);
-    fill_lit(cr, x - h * 0.1, base - h * 0.6, x + h * 0.1, base, mix(bark, pal::gold_dark, 0.3), bark);
-    ink_stroke(cr, 2, 0.8);
-    // Crown: clumps, dark ones first, then lit ones up and left.
-    const Rgb dark = mix(mix(leaf, pal::teal, 0.5), pal::mist, haze);
-    const Rgb lit = mix(mix(leaf, rgb(0x8FB266), 0.35), pal::mist, haze);
-    const double cy = base - h * 0.68, cx = x + lean;
-    std::vector<std::array<double, 3>> clumps;
-    for (int i = 0; i < 9; ++i) {
-        const double a = xorshift_next(s) * 2 * kPi;
-        const double r = w * (0.18 + 0.22 * xorshift_next(s));
-        clumps.push_back({cx + std::cos(a) * w * 0.32, cy + std::sin(a) * h * 0.18, r});
-    }
-    auto crown = [&](cairo_t* c) {
-        cairo_new_path(c);
-        for (const auto& k : clumps) circle(c, k[0], k[1], k[2]);
+    b.x0 = std::min(b.x0, x - r);
+    b.x1 = std::max(b.x1, x + r);
+    b.y0 = std::min(b.y0, y - r);
+    b.y1 = std::max(b.y1, y + r);
+}
+
+// The heart of a tree's drop shadow (its faint rim may reach a little further).
+Box shadow_core(double x, double base, double h)
+{
+    return {x - h * 0.05, base - h * 0.05, x + h * 0.3, base + h * 0.06};
+}
+
+// Draws a crown of clumps: one ink outline round all of them, a dark fill, then each
+// clump lit from its upper left.
+void paint_crown(cairo_t* cr, std::span<const Clump> clumps, Rgb dark, Rgb lit, double outline)
+{
+    auto crown = [&] {
+        cairo_new_path(cr);
+        for (const Clump& k : clumps) circle(cr, k.x, k.y, k.r);
     };
-    crown(cr);
+    crown();
     set_colour(cr, pal::ink, 0.9);
-    cairo_set_line_width(cr, 4);
+    cairo_set_line_width(cr, outline);
     cairo_stroke(cr);
-    crown(cr);
+    crown();
     set_colour(cr, dark);
     cairo_fill(cr);
-    for (const auto& k : clumps) {
-        Pattern g(cairo_pattern_create_radial(k[0] - k[2] * 0.4, k[1] - k[2] * 0.45, 0, k[0], k[1], k[2]));
+    for (const Clump& k : clumps) {
+        Pattern g(cairo_pattern_create_radial(k.x - k.r * 0.4, k.y - k.r * 0.45, 0, k.x, k.y, k.r));
         add_stop(g.get(), 0.0, lit, 0.95);
         add_stop(g.get(), 0.7, lit, 0.0);
         cairo_set_source(cr, g.get());
-        circle(cr, k[0], k[1], k[2]);
+        circle(cr, k.x, k.y, k.r);
         cairo_fill(cr);
+    }
+}
+
+// A crooked oak: a leaning trunk that forks, and a broad crown of clumps.
+struct OakShape {
+    double lean = 0, fork = 0;
+    std::vector<Clump> clumps;
+    Box box;
+};
+
+OakShape oak_shape(double x, double base, double h, std::uint32_t seed)
+{
+    OakShape o;
+    std::uint32_t s = seed * 7919u + 3;
+    const double w = h * (0.6 + 0.25 * xorshift_next(s));
+    o.lean = (xorshift_next(s) - 0.5) * h * 0.3;
+    o.fork = (xorshift_next(s) < 0.5 ? -1 : 1) * h * (0.12 + 0.1 * xorshift_next(s));
+    const double cy = base - h * 0.68, cx = x + o.lean;
+    const int n = 7 + static_cast<int>(xorshift_next(s) * 5);
+    const double flat = 0.14 + 0.08 * xorshift_next(s);  // some crowns spread wide and low
+    for (int i = 0; i < n; ++i) {
+        const double a = xorshift_next(s) * 2 * kPi;
+        const double r = w * (0.17 + 0.2 * xorshift_next(s));
+        o.clumps.push_back({cx + std::cos(a) * w * 0.32, cy + std::sin(a) * h * flat, r});
+    }
+    // A lower clump on the limb that forks off.
+    o.clumps.push_back({cx + o.fork * 1.3, cy + h * 0.14, w * 0.2});
+    o.box = shadow_core(x, base, h);
+    for (const Clump& k : o.clumps) grow(o.box, k.x, k.y, k.r + 2);
+    grow(o.box, x, base - h * 0.3, h * 0.1);
+    return o;
+}
+
+void oak(cairo_t* cr, double x, double base, double h, std::uint32_t seed, double haze, Rgb leaf)
+{
+    const OakShape o = oak_shape(x, base, h, seed);
+    const double cx = x + o.lean;
+    blob(cr, x + h * 0.18, base + 2, h * 0.36, h * 0.08, pal::suit_black, 0.35);
+    // The trunk, and the limb that forks off it to the lower clump.
+    const Rgb bark = mix(pal::ink, pal::stone, 0.2 + 0.3 * haze);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + h * 0.01, base - h * 0.42);
+    cairo_curve_to(cr, cx + o.fork * 0.5, base - h * 0.48, cx + o.fork * 1.1, base - h * 0.5, cx + o.fork * 1.3, base - h * 0.56);
+    set_colour(cr, pal::ink, 0.9);
+    cairo_set_line_width(cr, h * 0.055 + 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    set_colour(cr, bark);
+    cairo_set_line_width(cr, h * 0.055);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - h * 0.07, base);
+    cairo_curve_to(cr, x - h * 0.04, base - h * 0.3, cx - h * 0.06, base - h * 0.45, cx - h * 0.03, base - h * 0.6);
+    cairo_line_to(cr, cx + h * 0.04, base - h * 0.6);
+    cairo_curve_to(cr, cx + h * 0.02, base - h * 0.45, x + h * 0.05, base - h * 0.3, x + h * 0.08, base);
+    cairo_close_path(cr);
+    fill_lit(cr, x - h * 0.1, base - h * 0.6, x + h * 0.1, base, mix(bark, pal::gold_dark, 0.3), bark);
+    ink_stroke(cr, 2, 0.8);
+    const Rgb dark = mix(mix(leaf, pal::teal, 0.5), pal::mist, haze);
+    const Rgb lit = mix(mix(leaf, rgb(0x8FB266), 0.35), pal::mist, haze);
+    paint_crown(cr, o.clumps, dark, lit, 4);
+}
+
+// A silver birch: a slim pale trunk (sometimes two) with dark marks, and a light,
+// airy crown of small yellow-green clumps.
+struct BirchShape {
+    double bend = 0, twin = 0;  // twin: a second trunk's top offset, 0 for none
+    std::vector<Clump> clumps;
+    Box box;
+};
+
+BirchShape birch_shape(double x, double base, double h, std::uint32_t seed)
+{
+    BirchShape b;
+    std::uint32_t s = seed * 40503u + 11;
+    b.bend = (xorshift_next(s) - 0.5) * h * 0.16;
+    b.twin = xorshift_next(s) < 0.4 ? (xorshift_next(s) < 0.5 ? -1 : 1) * h * 0.14 : 0;
+    const int n = 16 + static_cast<int>(xorshift_next(s) * 8);
+    for (int i = 0; i < n; ++i) {
+        const double t = xorshift_next(s);  // 0 at the top of the crown
+        const double spread = h * (0.07 + 0.15 * std::sin(t * kPi * 0.9 + 0.2));
+        const double tx = x + b.bend * (1 - t * 0.5) + (i % 2 ? b.twin * 0.6 : 0);
+        b.clumps.push_back({tx + (xorshift_next(s) - 0.5) * 2 * spread, base - h * (0.93 - 0.5 * t), h * (0.06 + 0.05 * xorshift_next(s))});
+    }
+    b.box = shadow_core(x, base, h * 0.8);
+    for (const Clump& k : b.clumps) grow(b.box, k.x, k.y, k.r + 2);
+    grow(b.box, x + b.bend, base - h * 0.92, 4);
+    grow(b.box, x + b.twin + b.bend, base - h * 0.8, 4);
+    return b;
+}
+
+void birch(cairo_t* cr, double x, double base, double h, std::uint32_t seed, double haze, Rgb leaf)
+{
+    const BirchShape b = birch_shape(x, base, h, seed);
+    std::uint32_t s = seed * 9176u + 5;
+    blob(cr, x + h * 0.14, base + 2, h * 0.24, h * 0.06, pal::suit_black, 0.32);
+    const Rgb dark = mix(mix(leaf, pal::teal, 0.35), pal::mist, haze);
+    const Rgb lit = mix(mix(leaf, rgb(0xC4D46A), 0.6), pal::mist, haze);
+    // The crown first: the trunks show in front of it, up through its gaps.
+    paint_crown(cr, b.clumps, dark, lit, 3);
+    auto trunk = [&](double top_dx, double top, double w) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - w, base);
+        cairo_curve_to(cr, x - w, base - h * 0.4, x + top_dx - w * 0.5, top + h * 0.2, x + top_dx - w * 0.3, top);
+        cairo_line_to(cr, x + top_dx + w * 0.3, top);
+        cairo_curve_to(cr, x + top_dx + w * 0.5, top + h * 0.2, x + w, base - h * 0.4, x + w, base);
+        cairo_close_path(cr);
+        fill_lit(cr, x - w, top, x + w * 2, top, mix(pal::card_cream, pal::mist, haze), mix(pal::stone, pal::indigo, 0.35));
+        ink_stroke(cr, 1.8, 0.85);
+        // The dark marks of birch bark.
+        for (int i = 0; i < 6; ++i) {
+            const double t = 0.1 + 0.8 * xorshift_next(s);
+            const double my = base + (top - base) * t, mx = x + top_dx * t * t;
+            cairo_move_to(cr, mx - w * 0.9 * (1 - t * 0.6), my);
+            cairo_line_to(cr, mx + w * (0.1 + 0.5 * xorshift_next(s)), my - 1);
+        }
+        set_colour(cr, pal::ink, 0.75);
+        cairo_set_line_width(cr, std::max(1.2, h * 0.012));
+        cairo_stroke(cr);
+    };
+    if (b.twin != 0) trunk(b.twin + b.bend, base - h * 0.8, h * 0.018);
+    trunk(b.bend, base - h * 0.9, h * 0.026);
+}
+
+// A pine of the higher land: tiers of dark needles, lit on their left flanks.
+void pine(cairo_t* cr, double x, double base, double h, std::uint32_t seed, double haze, Rgb leaf)
+{
+    std::uint32_t s = seed * 69069u + 1;
+    blob(cr, x + h * 0.16, base + 2, h * 0.26, h * 0.06, pal::suit_black, 0.35);
+    rounded_rect(cr, x - h * 0.025, base - h * 0.2, h * 0.05, h * 0.2, h * 0.01);
+    set_colour(cr, mix(pal::ink, pal::gold_dark, 0.35));
+    cairo_fill_preserve(cr);
+    ink_stroke(cr, 1.5);
+    const Rgb needles = mix(mix(leaf, pal::teal, 0.55), pal::mist, haze * 0.8);
+    const Rgb lit = mix(mix(leaf, rgb(0x8FB266), 0.3), pal::mist, haze);
+    const int tiers = 4 + static_cast<int>(xorshift_next(s) * 2);
+    const double lean = (xorshift_next(s) - 0.5) * h * 0.06;
+    for (int k = 0; k < tiers; ++k) {
+        const double f = static_cast<double>(k) / tiers;
+        const double bottom = base - h * (0.14 + 0.7 * f), top = bottom - h * (0.32 - 0.1 * f);
+        const double hw = h * 0.25 * (1 - f * 0.75), tx = x + lean * f;
+        cairo_new_path(cr);
+        cairo_move_to(cr, tx + lean * 0.3, top);
+        cairo_curve_to(cr, tx + hw * 0.4, top + (bottom - top) * 0.4, tx + hw * 0.8, bottom - 6, tx + hw, bottom);
+        // A ragged, drooping hem.
+        const int teeth = 4;
+        for (int i = teeth; i > 0; --i) {
+            const double px = tx - hw + 2 * hw * (i - 0.5) / teeth;
+            cairo_line_to(cr, px, bottom - h * 0.03);
+            cairo_line_to(cr, tx - hw + 2 * hw * (i - 1.0) / teeth, bottom + h * 0.01 * (i % 2));
+        }
+        cairo_curve_to(cr, tx - hw * 0.8, bottom - 6, tx - hw * 0.4, top + (bottom - top) * 0.4, tx + lean * 0.3, top);
+        cairo_close_path(cr);
+        fill_lit(cr, tx - hw, top, tx + hw * 0.6, bottom, lit, needles);
+        ink_stroke(cr, 2.2);
+    }
+}
+
+Box pine_box(double x, double base, double h)
+{
+    Box b = shadow_core(x, base, h * 0.7);
+    grow(b, x, base - h * 0.5, h * 0.29);
+    b.y0 = std::min(b.y0, base - h * 1.03);
+    return b;
+}
+
+// A round leafy bush, now and then with berries.
+std::vector<Clump> bush_clumps(double x, double base, double r, std::uint32_t seed)
+{
+    std::uint32_t s = seed * 2891336453u + 9;
+    std::vector<Clump> c;
+    const int n = 4 + static_cast<int>(xorshift_next(s) * 3);
+    for (int i = 0; i < n; ++i) {
+        const double t = (i + 0.5) / n;
+        c.push_back({x + (t - 0.5) * r * 1.5, base - r * (0.4 + 0.35 * std::sin(t * kPi)) - r * 0.1 * xorshift_next(s),
+                     r * (0.4 + 0.2 * xorshift_next(s))});
+    }
+    return c;
+}
+
+Box bush_box(double x, double base, double r, std::uint32_t seed)
+{
+    Box b = shadow_core(x, base, r * 1.4);
+    for (const Clump& k : bush_clumps(x, base, r, seed)) grow(b, k.x, k.y, k.r + 2);
+    return b;
+}
+
+void bush(cairo_t* cr, double x, double base, double r, std::uint32_t seed, double haze, Rgb leaf)
+{
+    const std::vector<Clump> c = bush_clumps(x, base, r, seed);
+    blob(cr, x + r * 0.3, base + 1, r * 1.1, r * 0.22, pal::suit_black, 0.32);
+    const Rgb dark = mix(mix(leaf, pal::teal, 0.45), pal::mist, haze);
+    const Rgb lit = mix(mix(leaf, rgb(0x9DBF5A), 0.4), pal::mist, haze);
+    paint_crown(cr, c, dark, lit, 3);
+    std::uint32_t s = seed * 1103515245u + 12345;
+    if (xorshift_next(s) < 0.35) {
+        const Rgb berry = xorshift_next(s) < 0.5 ? mix(pal::suit_red, pal::ember, 0.3) : rgb(0xE8E0F0);
+        for (int i = 0; i < 7; ++i) {
+            const Clump& k = c[i % c.size()];
+            set_colour(cr, mix(berry, pal::mist, haze), 0.95);
+            circle(cr, k.x + (xorshift_next(s) - 0.5) * k.r, k.y + (xorshift_next(s) - 0.3) * k.r, std::max(1.3, r * 0.07));
+            cairo_fill(cr);
+        }
     }
 }
 
@@ -562,66 +768,416 @@ void heather_bush(cairo_t* cr, double x, double base, double r, std::uint32_t se
     }
 }
 
-// A crooked cottage: walls, a sagging roof, a lit window or two, a chimney with smoke.
-void cottage(cairo_t* cr, double x, double base, double s, std::uint32_t seed)
+// Cottages of many kinds: narrow and broad, one storey or two, thatch, slate or red
+// tile on a gable or a hipped roof, limewash, stone or timber frame, with or without
+// a chimney (and smoke), lit and dark windows, a lean-to or a porch, a fence or a well.
+enum class Roof { thatch, slate, tile };
+
+struct CottageShape {
+    double x = 0, base = 0, s = 1;
+    double w = 90, wall = 55, rise = 50, eave = 8, tilt = 0;
+    int storeys = 1;
+    Roof roof = Roof::thatch;
+    bool hipped = false;  // the long side of the roof towards us, its ends sloping
+    int walls = 0;        // 0 limewash, 1 stone, 2 timber frame
+    int chimney = 0;      // -1 on the left, 1 on the right, 0 none
+    bool smoke = false;
+    int lean_to = 0;  // side of a lean-to shed, 0 none
+    bool porch = false;
+    int yard = 0;  // 1 a fence, 2 a well, 0 neither
+    int yard_side = 1;
+    int windows = 2;  // per storey
+    double door = 0;  // the door's middle, from the house's middle, in widths
+    std::uint32_t lights = 0;  // bit i: window i is lit
+
+    double ridge_half() const { return hipped ? std::max(0.0, w * 0.5 - rise * 0.9) : 0.0; }
+    // How high the roof stands above the wall top at dx from the middle.
+    double roof_at(double dx) const
+    {
+        const double half = w / 2 + eave, rl = ridge_half(), a = std::abs(dx);
+        if (a <= rl) return rise;
+        return std::max(0.0, rise * (1 - (a - rl) / (half - rl)));
+    }
+    double chimney_x() const { return x + chimney * w * 0.27; }
+    double chimney_top() const { return base - wall - roof_at(chimney_x() - x) - 16 * s; }
+    double shed_w() const { return w * 0.42; }
+    double yard_w() const { return yard == 1 ? w * 0.6 : 40 * s; }
+    // Where the house with its shed ends on side `side`.
+    double edge(int side) const { return x + side * (w / 2 + (lean_to == side ? shed_w() : 0.0)); }
+    Box box() const
+    {
+        Box b{edge(-1) - eave - 2, base - wall - rise - 6, edge(1) + eave + 2, base + 8 * s};
+        if (yard) {
+            const double far = edge(yard_side) + yard_side * (yard_w() + 6 * s);
+            b.x0 = std::min(b.x0, far - 3);
+            b.x1 = std::max(b.x1, far + 3);
+        }
+        if (chimney) b.y0 = std::min(b.y0, chimney_top() - 4);
+        b.x1 = std::max(b.x1, x + w * 0.7);  // the heart of its shadow
+        return b;
+    }
+};
+
+CottageShape cottage_shape(double x, double base, double s, std::uint32_t seed)
 {
+    CottageShape c;
+    c.x = x;
+    c.base = base;
+    c.s = s;
     std::uint32_t r = seed * 2246822519u + 7;
-    const double w = 90 * s * (0.85 + 0.3 * xorshift_next(r)), h = 55 * s, roof = 55 * s * (0.9 + 0.3 * xorshift_next(r));
-    const double tilt = (xorshift_next(r) - 0.5) * 8 * s;
-    blob(cr, x + w * 0.25, base + 3, w * 0.75, 10 * s, pal::suit_black, 0.45);
-    // Chimney.
-    cairo_rectangle(cr, x + w * 0.18, base - h - roof * 0.9, 12 * s, roof * 0.6);
-    fill_lit(cr, x, base - h - roof, x + w, base, mix(pal::stone, pal::ember, 0.2), mix(pal::stone, pal::indigo, 0.5));
-    ink_stroke(cr, 2);
-    for (int i = 0; i < 4; ++i)
-        blob(cr, x + w * 0.2 + 6 * s + i * 10 * s, base - h - roof * (1.0 + 0.35 * i), 10 * s + 4 * i * s, 7 * s + 2 * i * s,
-             pal::mist, 0.28 - 0.05 * i);
-    // Walls.
-    cairo_new_path(cr);
-    cairo_move_to(cr, x - w / 2, base);
-    cairo_line_to(cr, x - w / 2 + tilt * 0.3, base - h);
-    cairo_line_to(cr, x + w / 2 + tilt * 0.3, base - h);
-    cairo_line_to(cr, x + w / 2, base);
-    cairo_close_path(cr);
-    fill_lit(cr, x - w / 2, base - h, x + w / 2, base, mix(pal::parchment_shadow, pal::parchment, 0.3),
-             mix(pal::parchment_shadow, pal::indigo, 0.45));
-    ink_stroke(cr, 2.5);
-    // Timbers.
-    set_colour(cr, pal::ink, 0.6);
-    cairo_set_line_width(cr, 2.5 * s);
-    cairo_move_to(cr, x - w / 2 + 2, base - h * 0.55);
-    cairo_line_to(cr, x + w / 2 - 2, base - h * 0.55);
-    cairo_stroke(cr);
-    // Roof: a sagging thatch or slate.
-    const bool slate = xorshift_next(r) < 0.5;
-    cairo_new_path(cr);
-    cairo_move_to(cr, x - w / 2 - 8 * s + tilt * 0.3, base - h + 4 * s);
-    cairo_curve_to(cr, x - w * 0.3 + tilt, base - h - roof * 0.6, x - w * 0.1 + tilt, base - h - roof, x + tilt, base - h - roof);
-    cairo_curve_to(cr, x + w * 0.1 + tilt, base - h - roof, x + w * 0.3 + tilt, base - h - roof * 0.6,
-                   x + w / 2 + 8 * s + tilt * 0.3, base - h + 4 * s);
-    cairo_curve_to(cr, x + w * 0.2, base - h - 2 * s, x - w * 0.2, base - h - 2 * s, x - w / 2 - 8 * s + tilt * 0.3,
-                   base - h + 4 * s);
-    cairo_close_path(cr);
-    const Rgb rc = slate ? mix(pal::heather, pal::indigo, 0.35) : mix(pal::gold_dark, pal::parchment_shadow, 0.35);
-    fill_lit(cr, x - w / 2, base - h - roof, x + w / 2, base - h, mix(rc, pal::mist, 0.25), mix(rc, pal::indigo, 0.45));
-    ink_stroke(cr, 2.5);
-    // Windows and door, lit.
-    const int windows = 1 + static_cast<int>(xorshift_next(r) * 2);
-    for (int i = 0; i < windows; ++i) {
-        const double wx = x - w * 0.3 + i * w * 0.42, wy = base - h * 0.42;
-        glow(cr, wx + 6 * s, wy, 30 * s, pal::amber, 0.35);
-        rounded_rect(cr, wx, wy - 9 * s, 13 * s, 14 * s, 2 * s);
-        Pattern g(cairo_pattern_create_linear(wx, wy - 9 * s, wx, wy + 5 * s));
+    auto rnd = [&] { return xorshift_next(r); };
+    c.storeys = rnd() < 0.3 ? 2 : 1;
+    c.w = s * (c.storeys == 2 ? 78 + 34 * rnd() : 72 + 58 * rnd());
+    c.wall = s * (c.storeys == 2 ? 86 + 12 * rnd() : 46 + 14 * rnd());
+    const double pick = rnd();
+    c.roof = pick < 0.4 ? Roof::thatch : pick < 0.7 ? Roof::slate : Roof::tile;
+    c.hipped = c.w > 100 * s && rnd() < 0.6;
+    c.rise = c.w * (c.roof == Roof::thatch ? 0.5 + 0.25 * rnd() : 0.32 + 0.45 * rnd()) * (c.hipped ? 0.75 : 1.0);
+    c.eave = (c.roof == Roof::thatch ? 10 : 6) * s;
+    c.tilt = (rnd() - 0.5) * 7 * s;
+    c.walls = rnd() < 0.45 ? 0 : (rnd() < 0.5 ? 1 : 2);
+    c.chimney = rnd() < 0.2 ? 0 : (rnd() < 0.5 ? -1 : 1);
+    c.smoke = c.chimney != 0 && rnd() < 0.6;
+    c.lean_to = rnd() < 0.3 ? (rnd() < 0.5 ? -1 : 1) : 0;
+    c.porch = rnd() < 0.3;
+    c.yard = rnd() < 0.25 ? 1 : (rnd() < 0.15 ? 2 : 0);
+    c.yard_side = c.lean_to ? -c.lean_to : (rnd() < 0.5 ? -1 : 1);
+    c.windows = c.w > 100 * s ? 2 + (rnd() < 0.4) : 1 + (rnd() < 0.6);
+    c.door = (rnd() - 0.5) * 0.5;
+    for (int i = 0; i < 8; ++i)
+        if (rnd() < 0.6) c.lights |= 1u << i;
+    return c;
+}
+
+// A window: lit ones glow amber, dark ones show the night sky with a glint.
+void cottage_window(cairo_t* cr, double wx, double wy, double s, bool lit, double haze)
+{
+    const double ww = 12 * s, wh = 14 * s;
+    if (lit) glow(cr, wx, wy, 28 * s, pal::amber, 0.35);
+    rounded_rect(cr, wx - ww / 2, wy - wh / 2, ww, wh, 2 * s);
+    if (lit) {
+        Pattern g(cairo_pattern_create_linear(wx, wy - wh / 2, wx, wy + wh / 2));
         add_stop(g.get(), 0.0, pal::gold_light);
         add_stop(g.get(), 1.0, pal::ember);
         cairo_set_source(cr, g.get());
-        cairo_fill_preserve(cr);
-        ink_stroke(cr, 1.8);
+    } else {
+        Pattern g(cairo_pattern_create_linear(wx - ww / 2, wy - wh / 2, wx + ww / 2, wy + wh / 2));
+        add_stop(g.get(), 0.0, mix(mix(pal::teal, pal::mist, 0.35), pal::mist, haze));
+        add_stop(g.get(), 1.0, mix(pal::indigo, pal::mist, haze));
+        cairo_set_source(cr, g.get());
     }
-    rounded_rect(cr, x + w * 0.22, base - h * 0.5, 14 * s, h * 0.5, 5 * s);
-    set_colour(cr, mix(pal::gold_dark, pal::ink, 0.4));
     cairo_fill_preserve(cr);
     ink_stroke(cr, 1.8);
+    cairo_move_to(cr, wx, wy - wh / 2);
+    cairo_line_to(cr, wx, wy + wh / 2);
+    cairo_move_to(cr, wx - ww / 2, wy);
+    cairo_line_to(cr, wx + ww / 2, wy);
+    set_colour(cr, pal::ink, lit ? 0.55 : 0.8);
+    cairo_set_line_width(cr, std::max(1.0, 1.3 * s));
+    cairo_stroke(cr);
+}
+
+Rgb roof_colour(Roof r)
+{
+    switch (r) {
+    case Roof::thatch: return mix(pal::gold_dark, pal::parchment_shadow, 0.4);
+    case Roof::slate: return mix(pal::stone, pal::indigo, 0.35);
+    case Roof::tile: return mix(pal::suit_red, pal::ember, 0.3);
+    }
+    return pal::stone;
+}
+
+void cottage(cairo_t* cr, const CottageShape& c, double haze)
+{
+    const double x = c.x, base = c.base, s = c.s, w = c.w, top = base - c.wall;
+    auto far = [&](Rgb col) { return mix(col, pal::mist, haze); };
+    const Rgb rc = far(roof_colour(c.roof));
+    const Box bx = c.box();
+    blob(cr, (bx.x0 + bx.x1) / 2 + w * 0.2, base + 3, (bx.x1 - bx.x0) * 0.5, 10 * s, pal::suit_black, 0.42);
+    // The lean-to shed behind one end: plank walls under a roof sloping away.
+    if (c.lean_to) {
+        const int d = c.lean_to;
+        const double inner = x + d * (w / 2 - 4 * s), outer = c.edge(d), low = std::min(c.wall, 56 * s) * 0.62;
+        cairo_new_path(cr);
+        cairo_move_to(cr, inner, base);
+        cairo_line_to(cr, inner, base - low - 6 * s);
+        cairo_line_to(cr, outer, base - low);
+        cairo_line_to(cr, outer, base);
+        cairo_close_path(cr);
+        fill_lit(cr, std::min(inner, outer), base - low, std::max(inner, outer), base, far(mix(pal::gold_dark, pal::stone, 0.35)),
+                 mix(pal::ink, pal::teal, 0.3));
+        ink_stroke(cr, 2);
+        for (double px = inner + d * 8 * s; d * (outer - px) > 3 * s; px += d * 8 * s) {
+            cairo_move_to(cr, px, base - 2);
+            cairo_line_to(cr, px, base - low + 4 * s);
+        }
+        set_colour(cr, pal::ink, 0.35);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, inner, base - low - 22 * s);
+        cairo_line_to(cr, outer + d * c.eave, base - low + 3 * s);
+        cairo_line_to(cr, outer + d * c.eave, base - low + 8 * s);
+        cairo_line_to(cr, inner, base - low - 14 * s);
+        cairo_close_path(cr);
+        fill_lit(cr, std::min(inner, outer), base - low - 22 * s, std::max(inner, outer), base - low, mix(rc, pal::mist, 0.2),
+                 mix(rc, pal::indigo, 0.5));
+        ink_stroke(cr, 2);
+    }
+    // The chimney (the roof hides its foot), and smoke from some.
+    if (c.chimney) {
+        const double cx = c.chimney_x(), ct = c.chimney_top();
+        cairo_rectangle(cr, cx - 6 * s, ct, 12 * s, top - ct);
+        fill_lit(cr, cx - 6 * s, ct, cx + 6 * s, top, far(mix(pal::stone, pal::ember, 0.25)), mix(pal::stone, pal::indigo, 0.5));
+        ink_stroke(cr, 2);
+        cairo_rectangle(cr, cx - 8 * s, ct - 3 * s, 16 * s, 5 * s);
+        set_colour(cr, far(mix(pal::stone, pal::ink, 0.3)));
+        cairo_fill_preserve(cr);
+        ink_stroke(cr, 1.5);
+        if (c.smoke)
+            for (int i = 0; i < 4; ++i)
+                blob(cr, cx + 3 * s + i * 8 * s, ct - (9 + 15 * i) * s, (8 + 4 * i) * s, (6 + 2 * i) * s, pal::mist, 0.5 - 0.09 * i);
+    }
+    // Walls.
+    auto walls = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - w / 2, base);
+        cairo_line_to(cr, x - w / 2 + c.tilt * 0.3, top);
+        cairo_line_to(cr, x + w / 2 + c.tilt * 0.3, top);
+        cairo_line_to(cr, x + w / 2, base);
+        cairo_close_path(cr);
+    };
+    walls();
+    const Rgb wall_lit = c.walls == 1 ? mix(pal::stone, pal::parchment, 0.35) : mix(pal::parchment_shadow, pal::parchment, 0.35);
+    const Rgb wall_dark = c.walls == 1 ? mix(pal::stone, pal::indigo, 0.5) : mix(pal::parchment_shadow, pal::indigo, 0.45);
+    fill_lit(cr, x - w / 2, top, x + w / 2, base, far(wall_lit), wall_dark);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    walls();
+    cairo_clip(cr);
+    std::uint32_t r = static_cast<std::uint32_t>(x * 13 + base * 7) | 1u;
+    if (c.walls == 1) {
+        // Courses of rough stone.
+        set_colour(cr, pal::ink, 0.3);
+        cairo_set_line_width(cr, 1.1);
+        for (double y = base - 9 * s; y > top; y -= 9 * s) {
+            for (double px = x - w / 2 + xorshift_next(r) * 10 * s; px < x + w / 2; px += (12 + 8 * xorshift_next(r)) * s) {
+                rounded_rect(cr, px, y, (10 + 6 * xorshift_next(r)) * s, 8 * s, 3 * s);
+            }
+        }
+        cairo_stroke(cr);
+    } else if (c.walls == 2) {
+        // Dark timbers: posts, a rail under each storey and a brace or two.
+        set_colour(cr, mix(pal::ink, pal::gold_dark, 0.2), 0.85);
+        cairo_set_line_width(cr, 3 * s);
+        for (double f : {-0.5, 0.0, 0.5}) {
+            cairo_move_to(cr, x + f * (w - 6 * s), base);
+            cairo_line_to(cr, x + f * (w - 6 * s) + c.tilt * 0.3, top);
+        }
+        for (int k = 0; k < c.storeys; ++k) {
+            const double y = top + (base - top) * (k + 1.0) / (c.storeys + 1);
+            cairo_move_to(cr, x - w / 2, y);
+            cairo_line_to(cr, x + w / 2, y);
+            cairo_move_to(cr, x - w / 2, y + (base - top) * 0.3 / c.storeys);
+            cairo_line_to(cr, x - w * 0.25, y);
+        }
+        cairo_stroke(cr);
+    } else {
+        set_colour(cr, pal::ink, 0.5);
+        cairo_set_line_width(cr, 2.5 * s);
+        cairo_move_to(cr, x - w / 2, top + 3 * s);
+        cairo_line_to(cr, x + w / 2, top + 3 * s);
+        if (c.storeys == 2) {
+            cairo_move_to(cr, x - w / 2, top + c.wall * 0.5);
+            cairo_line_to(cr, x + w / 2, top + c.wall * 0.5);
+        }
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    walls();
+    ink_stroke(cr, 2.5);
+    // The roof.
+    const double half = w / 2 + c.eave, rl = c.ridge_half(), peak = top - c.rise, ex = c.tilt * 0.3, px = x + c.tilt;
+    auto roof = [&] {
+        cairo_new_path(cr);
+        if (c.roof == Roof::thatch) {
+            // Thatch: soft, sagging, rounded over its eaves.
+            cairo_move_to(cr, x - half + ex, top + 4 * s);
+            cairo_curve_to(cr, x - half * 0.6 + c.tilt * 0.6, top - c.rise * 0.6, px - rl - half * 0.2, peak, px - rl, peak);
+            if (rl > 0) cairo_curve_to(cr, px - rl * 0.3, peak + 2 * s, px + rl * 0.3, peak + 2 * s, px + rl, peak);
+            cairo_curve_to(cr, px + rl + half * 0.2, peak, x + half * 0.6 + c.tilt * 0.6, top - c.rise * 0.6, x + half + ex, top + 4 * s);
+            cairo_curve_to(cr, x + w * 0.2, top - 2 * s, x - w * 0.2, top - 2 * s, x - half + ex, top + 4 * s);
+        } else {
+            cairo_move_to(cr, x - half + ex, top + 3 * s);
+            cairo_line_to(cr, px - rl, peak);
+            if (rl > 0) cairo_line_to(cr, px + rl, peak);
+            cairo_line_to(cr, x + half + ex, top + 3 * s);
+            cairo_line_to(cr, x + half + ex, top + 5 * s);
+            cairo_line_to(cr, x - half + ex, top + 5 * s);
+        }
+        cairo_close_path(cr);
+    };
+    roof();
+    fill_lit(cr, x - half, peak, x + half, top, mix(rc, pal::mist, 0.25), mix(rc, pal::indigo, 0.45));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    roof();
+    cairo_clip(cr);
+    // The slope away from the light lies in shade.
+    cairo_new_path(cr);
+    cairo_move_to(cr, px + rl, peak - 2);
+    cairo_line_to(cr, x + half + 10, top + 10 * s);
+    cairo_line_to(cr, x + half + 10, peak - 2);
+    cairo_close_path(cr);
+    if (!c.hipped) {
+        set_colour(cr, pal::indigo, 0.2);
+        cairo_fill(cr);
+    } else {
+        cairo_new_path(cr);
+        cairo_move_to(cr, px + rl, peak);
+        cairo_line_to(cr, x + half + ex, top + 5 * s);
+        cairo_line_to(cr, x + half + 10, top + 10 * s);
+        cairo_line_to(cr, x + half + 10, peak - 2);
+        cairo_close_path(cr);
+        set_colour(cr, pal::indigo, 0.22);
+        cairo_fill(cr);
+    }
+    if (c.roof == Roof::thatch) {
+        // Straw combed down the slopes: pale stalks and dark gaps.
+        for (int k = 0; k < 2; ++k) {
+            set_colour(cr, k ? pal::gold_light : pal::ink, k ? 0.22 : 0.16);
+            cairo_set_line_width(cr, k ? 1.6 : 1.0);
+            for (int i = 0; i < 14; ++i) {
+                const double f = (i + 0.25 + 0.5 * k) / 14 * 2 - 1;
+                cairo_move_to(cr, px + f * rl + f * half * 0.2, peak + 5 * s);
+                cairo_line_to(cr, x + f * half * 1.02, top + 2 * s);
+            }
+            cairo_stroke(cr);
+        }
+        set_colour(cr, mix(pal::gold_dark, pal::ink, 0.4), 0.5);
+        cairo_set_line_width(cr, 4 * s);
+        cairo_move_to(cr, x - half + ex, top + 3 * s);
+        cairo_curve_to(cr, x - w * 0.2, top - 3 * s, x + w * 0.2, top - 3 * s, x + half + ex, top + 3 * s);
+        cairo_stroke(cr);
+    } else {
+        // Courses of slate or tile, tiles broken by little joints.
+        const double step = (c.roof == Roof::slate ? 7 : 6) * s;
+        set_colour(cr, pal::ink, 0.3);
+        cairo_set_line_width(cr, 1.1);
+        int row = 0;
+        for (double y = top; y > peak; y -= step, ++row) {
+            cairo_move_to(cr, x - half - 10, y);
+            cairo_line_to(cr, x + half + 10, y);
+            if (c.roof == Roof::tile)
+                for (double jx = x - half + (row % 2) * 4 * s; jx < x + half; jx += 8 * s) {
+                    cairo_move_to(cr, jx, y);
+                    cairo_line_to(cr, jx, y - step * 0.7);
+                }
+        }
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    roof();
+    ink_stroke(cr, 2.5);
+    // The door, a porch over some, and the windows either side of it.
+    const double dx = x + c.door * w, dh = std::min(28 * s, c.wall * 0.55);
+    if (c.porch) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, dx - 15 * s, base - dh - 6 * s);
+        cairo_line_to(cr, dx, base - dh - 16 * s);
+        cairo_line_to(cr, dx + 15 * s, base - dh - 6 * s);
+        cairo_line_to(cr, dx + 15 * s, base - dh - 3 * s);
+        cairo_line_to(cr, dx - 15 * s, base - dh - 3 * s);
+        cairo_close_path(cr);
+        fill_lit(cr, dx - 15 * s, base - dh - 16 * s, dx + 15 * s, base - dh, mix(rc, pal::mist, 0.2), mix(rc, pal::indigo, 0.45));
+        ink_stroke(cr, 1.8);
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, dx + side * 12 * s, base);
+            cairo_line_to(cr, dx + side * 12 * s, base - dh - 4 * s);
+        }
+        set_colour(cr, mix(pal::ink, pal::gold_dark, 0.3));
+        cairo_set_line_width(cr, 2.5 * s);
+        cairo_stroke(cr);
+    }
+    const bool door_lit = (c.lights >> 7) & 1u;
+    if (door_lit) glow(cr, dx, base - dh * 0.5, 24 * s, pal::amber, 0.3);
+    rounded_rect(cr, dx - 7 * s, base - dh, 14 * s, dh, 5 * s);
+    set_colour(cr, door_lit ? pal::amber : far(mix(pal::gold_dark, pal::ink, 0.4)));
+    cairo_fill_preserve(cr);
+    ink_stroke(cr, 1.8);
+    int n = 0;
+    for (int k = 0; k < c.storeys; ++k) {
+        const double wy = c.storeys == 2 ? (k == 0 ? base - c.wall * 0.3 : top + c.wall * 0.28) : base - c.wall * 0.52;
+        for (int i = 0; i < c.windows; ++i) {
+            double wx = x + w * ((i + 0.5) / c.windows - 0.5) * 0.78;
+            if (k == 0 && std::abs(wx - dx) < 17 * s) {
+                // Beside the door rather than over it, if there is room.
+                wx = dx + (wx < dx ? -1 : 1) * 18 * s;
+                if (std::abs(wx - x) > w / 2 - 9 * s) continue;
+            }
+            cottage_window(cr, wx + c.tilt * 0.3 * (base - wy) / c.wall, wy, s, (c.lights >> (n++ % 7)) & 1u, haze);
+        }
+    }
+    // A fence or a well beside some.
+    if (c.yard == 1) {
+        const double from = c.edge(c.yard_side) + c.yard_side * 3 * s, to = from + c.yard_side * c.yard_w();
+        const Rgb wood = far(mix(pal::parchment_shadow, pal::gold_dark, 0.4));
+        for (double fy : {base - 12 * s, base - 6 * s}) {
+            cairo_move_to(cr, from, fy);
+            cairo_line_to(cr, to, fy + 2 * s);
+        }
+        set_colour(cr, pal::ink, 0.85);
+        cairo_set_line_width(cr, 3.5 * s);
+        cairo_stroke(cr);
+        for (double fy : {base - 12 * s, base - 6 * s}) {
+            cairo_move_to(cr, from, fy);
+            cairo_line_to(cr, to, fy + 2 * s);
+        }
+        set_colour(cr, wood);
+        cairo_set_line_width(cr, 1.8 * s);
+        cairo_stroke(cr);
+        for (int i = 0; i <= 5; ++i) {
+            const double fx = from + (to - from) * i / 5, fy = base + 2 * s * i / 5;
+            rounded_rect(cr, fx - 2 * s, fy - 17 * s, 4 * s, 17 * s, 1.5 * s);
+            set_colour(cr, wood);
+            cairo_fill_preserve(cr);
+            ink_stroke(cr, 1.3);
+        }
+    } else if (c.yard == 2) {
+        const double wx = c.edge(c.yard_side) + c.yard_side * (6 * s + 20 * s), wb = base + 2 * s;
+        const double rw = 15 * s;
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, wx + side * rw * 0.8, wb - 12 * s);
+            cairo_line_to(cr, wx + side * rw * 0.8, wb - 34 * s);
+        }
+        set_colour(cr, mix(pal::ink, pal::gold_dark, 0.3));
+        cairo_set_line_width(cr, 2.5 * s);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, wx - rw * 1.25, wb - 31 * s);
+        cairo_line_to(cr, wx, wb - 44 * s);
+        cairo_line_to(cr, wx + rw * 1.25, wb - 31 * s);
+        cairo_close_path(cr);
+        fill_lit(cr, wx - rw, wb - 44 * s, wx + rw, wb - 31 * s, mix(rc, pal::mist, 0.2), mix(rc, pal::indigo, 0.45));
+        ink_stroke(cr, 1.8);
+        cairo_new_path(cr);
+        cairo_move_to(cr, wx - rw, wb - 14 * s);
+        cairo_line_to(cr, wx - rw, wb);
+        cairo_curve_to(cr, wx - rw * 0.5, wb + 4 * s, wx + rw * 0.5, wb + 4 * s, wx + rw, wb);
+        cairo_line_to(cr, wx + rw, wb - 14 * s);
+        cairo_curve_to(cr, wx + rw * 0.5, wb - 10 * s, wx - rw * 0.5, wb - 10 * s, wx - rw, wb - 14 * s);
+        cairo_close_path(cr);
+        fill_lit(cr, wx - rw, wb - 14 * s, wx + rw, wb, far(mix(pal::stone, pal::mist, 0.3)), mix(pal::stone, pal::indigo, 0.5));
+        ink_stroke(cr, 1.8);
+        cairo_save(cr);
+        cairo_translate(cr, wx, wb - 14 * s);
+        cairo_scale(cr, rw, 4 * s);
+        circle(cr, 0, 0, 1);
+        cairo_restore(cr);
+        set_colour(cr, pal::suit_black, 0.85);
+        cairo_fill_preserve(cr);
+        ink_stroke(cr, 1.3);
+    }
 }
 
 // A lantern on a crooked post, lit.
@@ -956,24 +1512,107 @@ struct Scenery {
     bool clear(double x, double y, double margin) const { return road_distance(road, x, y) > margin; }
 };
 
-// Trees scattered over a range, kept off the road; a prop's foot is its y.
-void scatter_oaks(cairo_t* cr, const Scenery& sc, double x0, double x1, int count, std::uint32_t seed, Rgb leaf,
-                  double size = 1.0)
+// Does anything of `b` come within `margin` of the road (and so of the level dots on it)?
+bool box_clear_of_road(const Scenery& sc, const Box& b, double margin)
 {
-    std::uint32_t s = seed;
-    std::vector<std::array<double, 3>> spots;  // x, foot y, height
-    for (int i = 0; i < count * 4 && static_cast<int>(spots.size()) < count; ++i) {
-        const double x = x0 + xorshift_next(s) * (x1 - x0);
-        const double y = near_ridge(x) + 40 + xorshift_next(s) * (kMapH - near_ridge(x) - 60);
-        const double h = 150 * near_scale(y) * size * (0.75 + 0.5 * xorshift_next(s));
-        // The foot and the whole crown keep off the road and its dots.
-        if (!sc.clear(x, y, 60) || !sc.clear(x, y - h * 0.68, h * 0.5 + 40)) continue;
-        if (!sc.free(x, y) || !sc.free(x, y - h * 0.6)) continue;
-        spots.push_back({x, y, h});
+    for (const Pt& p : sc.road)
+        if (p.x > b.x0 - margin && p.x < b.x1 + margin && p.y > b.y0 - margin && p.y < b.y1 + margin) {
+            // Near the box: measure to the box itself, not to its corners' square.
+            const double dx = std::max({b.x0 - p.x, 0.0, p.x - b.x1}), dy = std::max({b.y0 - p.y, 0.0, p.y - b.y1});
+            if (std::hypot(dx, dy) < margin) return false;
+        }
+    return true;
+}
+
+// Does a prop's foot stand on dry, open ground across its whole width?
+bool foot_free(const Scenery& sc, const Box& b, double foot)
+{
+    for (double x = b.x0; x <= b.x1 + 0.5; x += std::max(4.0, (b.x1 - b.x0) / 8))
+        if (!sc.free(x, foot) || !sc.free(x, foot - 10)) return false;
+    return true;
+}
+
+using map::Layout;
+using map::Prop;
+using map::PropKind;
+
+constexpr double kRoadMargin = 46;  // props keep this far from the road's middle
+
+// Which trees grow along a stretch, as shares, and how big.
+struct Grove {
+    double oak = 1, birch = 0.5, pine = 0.4, bush = 0.6;
+    double size = 1;
+};
+
+std::uint32_t next_seed(std::uint32_t& s) { return static_cast<std::uint32_t>(xorshift_next(s) * 4294967295.0) | 1u; }
+
+Prop tree_prop(PropKind kind, double x, double y, double h, std::uint32_t seed)
+{
+    Prop p{kind, x, y, h, seed, {}};
+    switch (kind) {
+    case PropKind::birch: p.box = birch_shape(x, y, h, seed).box; break;
+    case PropKind::pine: p.box = pine_box(x, y, h); break;
+    case PropKind::bush: p.box = bush_box(x, y, h, seed); break;
+    default: p.box = oak_shape(x, y, h, seed).box; break;
     }
-    std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) { return a[1] < b[1]; });
-    for (const auto& [x, y, h] : spots)
-        oak(cr, x, y, h, static_cast<std::uint32_t>(x * 7 + y), 0.3 * (1 - near_scale(y)), leaf);
+    return p;
+}
+
+// Offers `p` to the layout if it keeps off the road, the water and the set pieces.
+bool try_place(Layout& lay, const Scenery& sc, const Prop& p, double margin = kRoadMargin)
+{
+    if (!box_clear_of_road(sc, p.box, margin) || !foot_free(sc, p.box, p.foot)) return false;
+    return lay.offer(p);
+}
+
+// Trees scattered over a range, each spot choosing its kind: pines more often on the
+// higher, further land, bushes more often near at hand.
+void plant_trees(Layout& lay, const Scenery& sc, double x0, double x1, int count, std::uint32_t seed, const Grove& g)
+{
+    std::uint32_t s = seed * 2654435761u + 12345;
+    int placed = 0;
+    for (int i = 0; i < count * 30 && placed < count; ++i) {
+        const double x = x0 + xorshift_next(s) * (x1 - x0);
+        const double ridge = near_ridge(x);
+        const double y = ridge + 40 + xorshift_next(s) * (kMapH - ridge - 60);
+        const double depth = clamp01((y - ridge) / (kMapH - ridge));
+        const double w_oak = g.oak, w_birch = g.birch * (0.6 + 0.8 * std::sin(depth * kPi)),
+                     w_pine = g.pine * (0.3 + 2.0 * (1 - depth) * (1 - depth)), w_bush = g.bush * (0.3 + 1.2 * depth);
+        double pick = xorshift_next(s) * (w_oak + w_birch + w_pine + w_bush);
+        PropKind kind = PropKind::oak;
+        if ((pick -= w_oak) < 0) kind = PropKind::oak;
+        else if ((pick -= w_birch) < 0) kind = PropKind::birch;
+        else if ((pick -= w_pine) < 0) kind = PropKind::pine;
+        else kind = PropKind::bush;
+        const double h0 = 150 * near_scale(y) * g.size * (0.75 + 0.5 * xorshift_next(s));
+        const double h = kind == PropKind::birch ? h0 * 1.1 : kind == PropKind::pine ? h0 * 1.05 : kind == PropKind::bush ? h0 * 0.2 : h0;
+        if (try_place(lay, sc, tree_prop(kind, x, y, h, next_seed(s)))) ++placed;
+    }
+}
+
+// Cottages over a range; a cottage whose roof and height repeat the nearest one
+// already standing tries another shape, so neighbours differ.
+void build_cottages(Layout& lay, const Scenery& sc, double x0, double x1, int count, std::uint32_t seed, double size = 1)
+{
+    std::uint32_t s = seed * 2654435761u + 777;
+    int built = 0;
+    for (int i = 0; i < count * 20 && built < count; ++i) {
+        const double x = x0 + xorshift_next(s) * (x1 - x0);
+        const double ridge = near_ridge(x);
+        const double y = ridge + 70 + xorshift_next(s) * (kMapH - ridge - 100);
+        const double sz = near_scale(y) * size;
+        std::uint32_t cs = next_seed(s);
+        const Prop* nearest = nullptr;
+        for (const Prop& p : lay.props())
+            if (p.kind == PropKind::cottage && (!nearest || std::hypot(p.x - x, p.foot - y) < std::hypot(nearest->x - x, nearest->foot - y)))
+                nearest = &p;
+        CottageShape c = cottage_shape(x, y, sz, cs);
+        if (nearest) {
+            const CottageShape n = cottage_shape(nearest->x, nearest->foot, nearest->size, nearest->seed);
+            for (int k = 0; k < 4 && c.roof == n.roof && c.storeys == n.storeys; ++k) c = cottage_shape(x, y, sz, cs += 977);
+        }
+        if (try_place(lay, sc, Prop{PropKind::cottage, x, y, sz, cs, c.box()})) ++built;
+    }
 }
 
 void paint_far_things(cairo_t* cr, const Scenery& sc)
@@ -1242,44 +1881,186 @@ void paint_castle_hill(cairo_t* cr)
     ink_stroke(cr, 2, 0.6);
 }
 
+// The beacon's knoll: a hump of rock and turf the tower's foot stands on.
+void paint_knoll(cairo_t* cr)
+{
+    const double tx = map::kTowerX, ty = map::kTowerFootY - 20;
+    blob(cr, tx + 40, ty + 48, 240, 26, pal::suit_black, 0.35);
+    std::vector<Pt> knoll;
+    std::uint32_t ks = 606;
+    for (int i = 0; i <= 12; ++i) {
+        const double a = kPi + i * kPi / 12;
+        const double k = i == 0 || i == 12 ? 1.0 : 0.85 + 0.25 * xorshift_next(ks);
+        knoll.push_back({tx + std::cos(a) * 200 * k, ty + 40 + std::sin(a) * 70 * k});
+    }
+    knoll.push_back({tx + 150, ty + 52});
+    knoll.push_back({tx - 150, ty + 52});
+    cairo_new_path(cr);
+    smooth_closed(cr, knoll, 0.8);
+    fill_lit(cr, tx - 200, ty - 30, tx + 200, ty + 50, mix(pal::stone, pal::mist, 0.35), mix(pal::stone, pal::indigo, 0.55));
+    ink_stroke(cr, 2.5);
+    // Turf over its top, and a few cracks.
+    cairo_new_path(cr);
+    cairo_move_to(cr, tx - 150, ty + 2);
+    cairo_curve_to(cr, tx - 80, ty - 34, tx + 80, ty - 36, tx + 160, ty + 4);
+    cairo_curve_to(cr, tx + 80, ty - 14, tx - 60, ty - 16, tx - 150, ty + 2);
+    cairo_close_path(cr);
+    set_colour(cr, mix(pal::moor, rgb(0x8FB266), 0.35));
+    cairo_fill_preserve(cr);
+    ink_stroke(cr, 1.5, 0.6);
+    for (int i = 0; i < 5; ++i) {
+        const double cx0 = tx - 120 + i * 60;
+        cairo_move_to(cr, cx0, ty + 10);
+        cairo_line_to(cr, cx0 + 8, ty + 28);
+        cairo_line_to(cr, cx0 + 2, ty + 44);
+    }
+    set_colour(cr, pal::ink, 0.45);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// The leaves of each stretch: dark and teal in the glen and by the hut, touched with
+// heather on the high moor and the castle road.
+Rgb leaf_at(const Scenery& sc, double x)
+{
+    for (const Chapter& c : sc.ch)
+        if (x >= c.x0 && x < c.x1) switch (c.place) {
+            case Place::hut: return mix(pal::moor, pal::teal, 0.4);
+            case Place::glen: return mix(pal::moor, pal::teal, 0.5);
+            case Place::high_road:
+            case Place::castle_road: return mix(pal::moor, pal::heather, 0.3);
+            default: return pal::moor;
+            }
+    return pal::moor;
+}
+
+void paint_prop(cairo_t* cr, const Scenery& sc, const Prop& p)
+{
+    const double haze = 0.3 * (1 - near_scale(p.foot));
+    switch (p.kind) {
+    case PropKind::cottage: cottage(cr, cottage_shape(p.x, p.foot, p.size, p.seed), haze); break;
+    case PropKind::oak: oak(cr, p.x, p.foot, p.size, p.seed, haze, leaf_at(sc, p.x)); break;
+    case PropKind::birch: birch(cr, p.x, p.foot, p.size, p.seed, haze, leaf_at(sc, p.x)); break;
+    case PropKind::pine: pine(cr, p.x, p.foot, p.size, p.seed, haze, leaf_at(sc, p.x)); break;
+    case PropKind::bush: bush(cr, p.x, p.foot, p.size, p.seed, haze, leaf_at(sc, p.x)); break;
+    case PropKind::heather: heather_bush(cr, p.x, p.foot, p.size, p.seed); break;
+    case PropKind::stone: standing_stone(cr, p.x, p.foot, p.size * 0.48, p.size, 2.5); break;
+    case PropKind::lamp: lamp_post(cr, p.x, p.foot, p.size); break;
+    case PropKind::toadstools: toadstools(cr, p.x, p.foot, p.size, p.seed % 2 ? pal::ember : rgb(0xC98BD9)); break;
+    }
+}
+
+Prop lamp_prop(double x, double y, double h) { return {PropKind::lamp, x, y, h, 0, {x - 5, y - h - 5, x + h * 0.3 + 2, y + 3}}; }
+
+Prop stone_prop(double x, double y, double h)
+{
+    return {PropKind::stone, x, y, h, 0, {x - h * 0.27, y - h - 2, x + h * 0.3 + 5, y + 4}};
+}
+
 void paint_chapters(cairo_t* cr, const Scenery& sc)
 {
-    // Heather bushes and rocks over the whole land, far ones first.
+    Layout lay(4);
+    // The set pieces stand where the story puts them; nothing else may stand in them.
+    const Chapter& stones = sc.of(Place::stones);
+    const double ring_x = (stones.x0 + stones.x1) / 2 - 20, ring_y = road_y_at(sc.road, ring_x) + 230;
+    std::vector<std::pair<double, double>> ring;
+    for (int i = 0; i < 11; ++i) {
+        const double a = i * 2 * kPi / 11 + 0.3;
+        ring.push_back({ring_x + std::cos(a) * 180, ring_y + std::sin(a) * 60});
+    }
+    std::sort(ring.begin(), ring.end(), [](auto a, auto b) { return a.second < b.second; });
+    for (const auto& [x, y] : ring) {
+        const double k = near_scale(y) * 1.25;
+        lay.block({x - 24 * k, y - 100 * k, x + 28 * k, y + 4});
+    }
+    const double tx = map::kTowerX, ty = map::kTowerFootY - 20;
+    lay.block({tx - 100, 0, tx + 100, ty});                  // the beacon tower the game lays over the map
+    lay.block({tx - 210, ty - 40, tx + 250, ty + 80});       // and the rock it stands on
+    const double hs = near_scale(sc.hut.y);
+    lay.block({sc.hut.x - 76 * hs, sc.hut.y - 190 * hs, sc.hut.x + 112 * hs, sc.hut.y + 16 * hs});
+    const double lib_x = sc.lake.cx + sc.lake.rx * 0.35, lib_b = sc.lake.cy - sc.lake.ry * 0.45;
+    lay.block({lib_x - 80, lib_b - 285, lib_x + 80, lib_b + 10});
+    const double castle_s = 1.1, castle_b = kGate.y + 4;
+    lay.block({kGate.x - 150 * castle_s, castle_b - 400 * castle_s, kMapW + 10, castle_b + 30});
+
+    // Lanterns by the road: from the moor, through the village and the glen, and now
+    // and then along the rest of it.
+    for (int i = 0; i < 3; ++i) {
+        const double x = 90 + i * 150, y = road_y_at(sc.road, x) - 30;
+        if (sc.clear(x, y, 24)) lay.fix(lamp_prop(x, y, 70));
+    }
+    for (const Chapter& c : sc.ch) {
+        double from = 0, step = 0, lift = 34, height = 60;
+        if (c.place == Place::village) from = c.x0 + 60, step = 190;
+        else if (c.place == Place::glen) from = c.x0 + 80, step = 230, lift = 36, height = 64;
+        else if (c.place == Place::high_road || c.place == Place::castle_road || c.place == Place::lake) from = c.x0 + 120, step = 330;
+        else continue;
+        const double to = c.place == Place::village || c.place == Place::glen ? c.x1 : c.x1 - 60;
+        for (double x = from; x < to; x += step) {
+            const double y = road_y_at(sc.road, x) - lift;
+            const Prop lamp = lamp_prop(x, y, height * near_scale(y));
+            if (sc.clear(x, y, 26) && std::abs(x - map::kTowerX) > 200 && lay.room_for(lamp.box, false)) lay.fix(lamp);
+        }
+    }
+
+    // Houses first, the village's and a few farms and fishers' cottages out on their own.
+    build_cottages(lay, sc, sc.of(Place::village).x0 + 40, sc.of(Place::village).x1 - 40, 19, 1234);
+    build_cottages(lay, sc, sc.of(Place::river).x0, sc.of(Place::river).x1, 2, 41);
+    build_cottages(lay, sc, sc.of(Place::lake).x0, sc.of(Place::lake).x1, 4, 42);
+    build_cottages(lay, sc, sc.of(Place::castle_road).x0, sc.of(Place::castle_road).x1 - 300, 3, 43);
+
+    // Then the trees of each stretch.
+    const Chapter& moor = sc.of(Place::moor);
+    plant_trees(lay, sc, moor.x0, moor.x1 + 80, 4, 5, {1, 0.8, 0.6, 0.8, 1});
+    plant_trees(lay, sc, sc.of(Place::river).x0, sc.of(Place::river).x1, 5, 7, {0.6, 1.2, 0.2, 1.2, 0.9});
+    plant_trees(lay, sc, sc.of(Place::village).x0, sc.of(Place::village).x1, 16, 6, {1.2, 1, 0.2, 1.2, 0.9});
+    plant_trees(lay, sc, sc.of(Place::hut).x0 - 100, sc.of(Place::hut).x1, 6, 8, {1.6, 0.3, 0.5, 0.6, 1});
+    for (int n = 0; n < 2; ++n) {
+        const Chapter& c = sc.of(Place::high_road, n);
+        plant_trees(lay, sc, c.x0, c.x1, 6, 10 + n, {0.5, 0.5, 1.6, 0.6, 0.8});
+    }
+    plant_trees(lay, sc, sc.of(Place::glen).x0, sc.of(Place::glen).x1, 40, 12, {2.0, 0.5, 0.3, 0.25, 1.0});
+    plant_trees(lay, sc, sc.of(Place::lake).x0, sc.of(Place::lake).x1, 30, 14, {1.2, 1, 0.6, 0.7, 1});
+    plant_trees(lay, sc, sc.of(Place::castle_road).x0, sc.of(Place::castle_road).x1 - 250, 12, 16, {0.6, 0.4, 1.4, 0.6, 0.8});
+
+    // Small standing stones on the far moor and along the high road.
     {
-        std::uint32_t s = 99;
-        std::vector<std::array<double, 3>> bushes;
+        std::uint32_t s = 91;
+        for (int i = 0; i < 6; ++i) {
+            const double x = stones.x0 + xorshift_next(s) * (stones.x1 - stones.x0), y = near_ridge(x) + 20 + xorshift_next(s) * 80;
+            try_place(lay, sc, stone_prop(x, y, 30), 60);
+        }
+        for (int n = 0; n < 2; ++n) {
+            const Chapter& c = sc.of(Place::high_road, n);
+            std::uint32_t t = 300 + n;
+            for (int i = 0; i < 10; ++i) {
+                const double x = c.x0 + xorshift_next(t) * (c.x1 - c.x0), y = near_ridge(x) + 40 + xorshift_next(t) * 600;
+                try_place(lay, sc, stone_prop(x, y, 36 * near_scale(y)), 55);
+            }
+        }
+    }
+    // Toadstools in the glen, and heather over the whole land in drifts, in the gaps.
+    {
+        const Chapter& c = sc.of(Place::glen);
+        std::uint32_t s = 4040;
+        for (int i = 0; i < 14; ++i) {
+            const double x = c.x0 + xorshift_next(s) * (c.x1 - c.x0), y = near_ridge(x) + 80 + xorshift_next(s) * 650;
+            const double k = near_scale(y) * 1.4;
+            try_place(lay, sc, {PropKind::toadstools, x, y, k, static_cast<std::uint32_t>(i), {x - 16 * k, y - 16 * k, x + 16 * k, y + 2}}, 50);
+        }
+        std::uint32_t h = 99;
         for (int i = 0; i < 1400; ++i) {
-            const double x = xorshift_next(s) * kMapW;
-            const double y = near_ridge(x) + 25 + std::pow(xorshift_next(s), 0.8) * (kMapH - near_ridge(x) - 20);
-            const double r = (16 + 16 * xorshift_next(s)) * near_scale(y);
+            const double x = xorshift_next(h) * kMapW;
+            const double y = near_ridge(x) + 25 + std::pow(xorshift_next(h), 0.8) * (kMapH - near_ridge(x) - 20);
+            const double r = (16 + 16 * xorshift_next(h)) * near_scale(y);
             if (noise_b().fbm(x / 240.0, y / 90.0, 2) < 0.56) continue;  // they grow in drifts
-            if (!sc.clear(x, y, 46 + r) || !sc.free(x, y)) continue;
-            bushes.push_back({x, y, r});
+            try_place(lay, sc, {PropKind::heather, x, y, r, static_cast<std::uint32_t>(x + y * 7), {x - r - 1, y - r, x + r * 1.1, y + r * 0.25}});
         }
-        std::sort(bushes.begin(), bushes.end(), [](const auto& a, const auto& b) { return a[1] < b[1]; });
-        for (const auto& b : bushes) heather_bush(cr, b[0], b[1], b[2], static_cast<std::uint32_t>(b[0] + b[1] * 7));
     }
-    // The moor: standing mist, lanterns setting out along the road, a field wall.
+
+    // Paint: the set pieces, then every prop back to front.
     {
-        const Chapter& c = sc.of(Place::moor);
-        for (int i = 0; i < 3; ++i) {
-            const double x = 90 + i * 150;
-            const double y = road_y_at(sc.road, x) - 30;
-            if (sc.clear(x, y, 24)) lamp_post(cr, x, y, 70);
-        }
-        scatter_oaks(cr, sc, c.x0, c.x1 + 80, 3, 5, pal::moor);
-    }
-    // The ring of standing stones on its hill.
-    {
-        const Chapter& c = sc.of(Place::stones);
-        const double cx = (c.x0 + c.x1) / 2 - 20, cy = road_y_at(sc.road, cx) + 230;
-        std::vector<std::pair<double, double>> ring;
-        for (int i = 0; i < 11; ++i) {
-            const double a = i * 2 * kPi / 11 + 0.3;
-            ring.push_back({cx + std::cos(a) * 180, cy + std::sin(a) * 60});
-        }
-        std::sort(ring.begin(), ring.end(), [](auto a, auto b) { return a.second < b.second; });
-        blob(cr, cx, cy + 5, 260, 95, mix(pal::moor, pal::mist, 0.3), 0.35);
+        blob(cr, ring_x, ring_y + 5, 260, 95, mix(pal::moor, pal::mist, 0.3), 0.35);
         int n = 0;
         for (const auto& [x, y] : ring) {
             ++n;
@@ -1287,122 +2068,18 @@ void paint_chapters(cairo_t* cr, const Scenery& sc)
             const double s = near_scale(y) * 1.25;
             standing_stone(cr, x, y, 34 * s, (72 + 22 * std::sin(n * 3.1)) * s, (n % 3 - 1) * 6.0);
         }
-        std::uint32_t s = 91;
-        for (int i = 0; i < 6; ++i) {
-            const double x = c.x0 + xorshift_next(s) * (c.x1 - c.x0), y = near_ridge(x) + 20 + xorshift_next(s) * 80;
-            if (sc.clear(x, y, 60)) standing_stone(cr, x, y, 14, 30, 3);
-        }
     }
-    // The village: cottages either side of the road, lamps along it.
-    {
-        const Chapter& c = sc.of(Place::village);
-        std::uint32_t s = 1234;
-        std::vector<Pt> spots;
-        for (int i = 0; i < 400 && spots.size() < 22; ++i) {
-            const double x = c.x0 + 40 + xorshift_next(s) * (c.x1 - c.x0 - 80);
-            const double y = near_ridge(x) + 70 + xorshift_next(s) * (kMapH - near_ridge(x) - 100);
-            const double sz = near_scale(y);
-            if (!sc.clear(x, y, 60 * sz + 40) || !sc.clear(x, y - 90 * sz, 60 * sz + 40) || !sc.free(x, y)) continue;
-            bool crowded = false;
-            for (const Pt& p : spots) crowded |= std::abs(p.x - x) < 110 * sz && std::abs(p.y - y) < 80 * sz;
-            if (!crowded) spots.push_back({x, y});
-        }
-        std::sort(spots.begin(), spots.end(), [](Pt a, Pt b) { return a.y < b.y; });
-        for (std::size_t i = 0; i < spots.size(); ++i) cottage(cr, spots[i].x, spots[i].y, near_scale(spots[i].y), 17 + i);
-        for (double x = c.x0 + 60; x < c.x1; x += 190) {
-            const double y = road_y_at(sc.road, x) - 34;
-            if (sc.clear(x, y, 26)) lamp_post(cr, x, y, 60 * near_scale(y));
-        }
-        scatter_oaks(cr, sc, c.x0, c.x1, 6, 6, pal::moor, 0.9);
-    }
-    // The witch's hut among crooked oaks.
-    {
-        const Chapter& c = sc.of(Place::hut);
-        scatter_oaks(cr, sc, c.x0 - 100, c.x1, 5, 8, mix(pal::moor, pal::teal, 0.4));
-        hut(cr, sc.hut.x, sc.hut.y, near_scale(sc.hut.y));
-    }
-    // The high moor road: heather, stones, the beacon's rock (the tower stands on it).
-    {
-        for (int n = 0; n < 2; ++n) {
-            const Chapter& c = sc.of(Place::high_road, n);
-            scatter_oaks(cr, sc, c.x0, c.x1, 4, 10 + n, mix(pal::moor, pal::heather, 0.3), 0.8);
-            std::uint32_t s = 300 + n;
-            for (int i = 0; i < 10; ++i) {
-                const double x = c.x0 + xorshift_next(s) * (c.x1 - c.x0), y = near_ridge(x) + 40 + xorshift_next(s) * 600;
-                if (sc.clear(x, y, 55) && sc.free(x, y))
-                    standing_stone(cr, x, y, 18 * near_scale(y), 36 * near_scale(y), 2);
-            }
-        }
-        // The beacon's knoll: a hump of rock and turf the tower's foot stands on.
-        const double tx = map::kTowerX, ty = map::kTowerFootY - 20;
-        blob(cr, tx + 40, ty + 48, 240, 26, pal::suit_black, 0.35);
-        std::vector<Pt> knoll;
-        std::uint32_t ks = 606;
-        for (int i = 0; i <= 12; ++i) {
-            const double a = kPi + i * kPi / 12;
-            const double k = i == 0 || i == 12 ? 1.0 : 0.85 + 0.25 * xorshift_next(ks);
-            knoll.push_back({tx + std::cos(a) * 200 * k, ty + 40 + std::sin(a) * 70 * k});
-        }
-        knoll.push_back({tx + 150, ty + 52});
-        knoll.push_back({tx - 150, ty + 52});
-        cairo_new_path(cr);
-        smooth_closed(cr, knoll, 0.8);
-        fill_lit(cr, tx - 200, ty - 30, tx + 200, ty + 50, mix(pal::stone, pal::mist, 0.35), mix(pal::stone, pal::indigo, 0.55));
-        ink_stroke(cr, 2.5);
-        // Turf over its top, and a few cracks.
-        cairo_new_path(cr);
-        cairo_move_to(cr, tx - 150, ty + 2);
-        cairo_curve_to(cr, tx - 80, ty - 34, tx + 80, ty - 36, tx + 160, ty + 4);
-        cairo_curve_to(cr, tx + 80, ty - 14, tx - 60, ty - 16, tx - 150, ty + 2);
-        cairo_close_path(cr);
-        set_colour(cr, mix(pal::moor, rgb(0x8FB266), 0.35));
-        cairo_fill_preserve(cr);
-        ink_stroke(cr, 1.5, 0.6);
-        for (int i = 0; i < 5; ++i) {
-            const double cx0 = tx - 120 + i * 60;
-            cairo_move_to(cr, cx0, ty + 10);
-            cairo_line_to(cr, cx0 + 8, ty + 28);
-            cairo_line_to(cr, cx0 + 2, ty + 44);
-        }
-        set_colour(cr, pal::ink, 0.45);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    }
-    // The fairy glen: dark old trees with lanterns, toadstools, fireflies.
+    paint_knoll(cr);
+    hut(cr, sc.hut.x, sc.hut.y, hs);
+    castle(cr, kGate.x, castle_b, castle_s);
+    for (const Prop& p : lay.back_to_front()) paint_prop(cr, sc, p);
+    // Fireflies over the glen.
     {
         const Chapter& c = sc.of(Place::glen);
-        scatter_oaks(cr, sc, c.x0, c.x1, 16, 12, mix(pal::moor, pal::teal, 0.5), 1.1);
-        std::uint32_t s = 4040;
-        for (int i = 0; i < 14; ++i) {
-            const double x = c.x0 + xorshift_next(s) * (c.x1 - c.x0), y = near_ridge(x) + 80 + xorshift_next(s) * 650;
-            if (sc.clear(x, y, 50)) toadstools(cr, x, y, near_scale(y) * 1.4, i % 2 ? pal::ember : rgb(0xC98BD9));
-        }
+        std::uint32_t s = 4141;
         for (int i = 0; i < 60; ++i) {
             const double x = c.x0 + xorshift_next(s) * (c.x1 - c.x0), y = near_ridge(x) + xorshift_next(s) * 700;
             firefly(cr, x, y, 1.2 + 1.5 * xorshift_next(s));
-        }
-        for (double x = c.x0 + 80; x < c.x1; x += 230) {
-            const double y = road_y_at(sc.road, x) - 36;
-            if (sc.clear(x, y, 26)) lamp_post(cr, x, y, 64 * near_scale(y));
-        }
-    }
-    // The lake and the old library; trees about it.
-    {
-        const Chapter& c = sc.of(Place::lake);
-        scatter_oaks(cr, sc, c.x0, c.x1, 24, 14, pal::moor);
-    }
-    // The castle road: the castle on the last hill at the road's end.
-    {
-        const Chapter& c = sc.of(Place::castle_road);
-        scatter_oaks(cr, sc, c.x0, c.x1 - 250, 10, 16, mix(pal::moor, pal::heather, 0.3), 0.8);
-        castle(cr, kGate.x, kGate.y + 4, 1.1);
-    }
-    // Lanterns along the rest of the road now and then.
-    for (const Chapter& c : sc.ch) {
-        if (c.place != Place::high_road && c.place != Place::castle_road && c.place != Place::lake) continue;
-        for (double x = c.x0 + 120; x < c.x1 - 60; x += 330) {
-            const double y = road_y_at(sc.road, x) - 34;
-            if (sc.clear(x, y, 26) && std::abs(x - map::kTowerX) > 200) lamp_post(cr, x, y, 60 * near_scale(y));
         }
     }
 }
