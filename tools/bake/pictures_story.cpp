@@ -247,7 +247,12 @@ void paint_land(Plate& pl, const Skyline& top, const Land& s)
         const double lit = std::clamp(slope * 3, -1.0, 1.0) * 0.3 * std::exp(-d / 120.0);
         const double marks = cloud(x, y * 1.3, 26, s.seed + 9, 3.5) - 0.5;
         const double tuss = smooth(0.55, 0.8, cloud(x, y * 1.8, 12, s.seed + 13, 1.5));
-        c = scaled(c, 1.0 + lit + s.texture * (marks * 2.4 - tuss * 0.9 + (speck(x, y, s.seed) - 0.5) * 0.45));
+        // long strokes of the brush, drawn out along the land, and a deeper shade
+        // where the band runs down into the next one
+        const double streak = cloud(x, y * 3.0, 70, s.seed + 21, 4.0) - 0.5;
+        const double sink = smooth(s.depth * 0.5, s.depth * 2.2, d) * 0.18;
+        c = scaled(c, 1.0 + lit - sink +
+                          s.texture * (marks * 2.4 + streak * 2.0 - tuss * 0.9 + (speck(x, y, s.seed) - 0.5) * 0.45));
         if (s.rim_amount > 0 && d < 5) c = mix(c, s.rim, s.rim_amount * (1 - d / 5));
         if (s.haze_amount > 0) c = mix(c, s.haze, s.haze_amount);
         over(px, c, cover);
@@ -283,7 +288,8 @@ void finish(Plate& pl, double vignette, double foot_dark, std::uint32_t seed)
         double v = 1.0 - vignette * smooth(0.35, 1.5, vx * vx * 0.8 + vy * vy);
         v *= 1.0 - foot_dark * smooth(pl.h - 260, pl.h - 40, y);
         const double paper = (cloud(x, y, 90, seed + 77) - 0.5) * 0.7 + (speck(x, y, seed + 3) - 0.5);
-        px = pack(scaled(colour_of(px), v * (1.0 + 0.05 * paper)), 1.0);
+        const double fibre = cloud(x, y * 6.0, 30, seed + 91, 6.0) - 0.5;
+        px = pack(scaled(colour_of(px), v * (1.0 + 0.06 * paper + 0.05 * fibre)), 1.0);
     });
 }
 
@@ -371,9 +377,340 @@ void window(cairo_t* cr, double x, double y, double w, double h, double light = 
 }
 
 // ---------------------------------------------------------------------------
+// Brushwork: the strokes, heather and grass that give the land its hand-painted
+// surface. Everything is placed over the whole picture's width with one seeded
+// dice and skipped where it falls outside the frame, so a panorama's two frames
+// place the same strokes and meet without a seam.
+
+bool in_frame(const Plate& pl, double x, double margin)
+{
+    return x > pl.ox - margin && x < pl.ox + pl.w + margin;
+}
+
+// Short strokes laid along the lie of the land, from its crest down to `reach`
+// below it: lighter and denser near the crest where the low light catches.
+struct Brush {
+    Rgb lit, dark;
+    double reach = 200;
+    int per_1000 = 900;  // strokes per 1000 columns
+    double len = 26, width = 3;
+    double alpha = 0.35;
+    double haze = 0;
+    Rgb haze_c{};
+    std::uint32_t seed = 1;
+};
+
+void brush_land(Plate& pl, const Skyline& top, const Brush& b)
+{
+    cairo_t* cr = pl.cr;
+    Dice d(b.seed);
+    const int count = b.per_1000 * pl.full_w / 1000;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < count; ++i) {
+        const double x = d.range(-20, pl.full_w + 20);
+        const double depth = std::pow(d.next(), 1.6) * b.reach;
+        const double pick = d.next(), len = b.len * d.range(0.5, 1.3), wob = d.range(-0.25, 0.25);
+        if (!in_frame(pl, x, b.len * 2)) continue;
+        const double y = sky_at(top, x) + 3 + depth;
+        if (y > pl.h + 10) continue;
+        const double slope = (sky_at(top, x + 25) - sky_at(top, x - 25)) / 50.0;
+        const double ang = std::atan(slope) * std::exp(-depth / 90.0) + wob;
+        const double near_crest = std::exp(-depth / (b.reach * 0.3));
+        Rgb c = mix(b.dark, b.lit, clamp01(pick * 0.7 + near_crest * 0.5));
+        if (b.haze > 0) c = mix(c, b.haze_c, b.haze);
+        const double dx = std::cos(ang) * len / 2, dy = std::sin(ang) * len / 2;
+        cairo_move_to(cr, x - dx, y - dy);
+        cairo_curve_to(cr, x - dx / 3, y - dy / 3 - len * 0.06, x + dx / 3, y + dy / 3 - len * 0.06, x + dx, y + dy);
+        set_colour(cr, c, b.alpha * (0.6 + 0.4 * d.next()));
+        cairo_set_line_width(cr, b.width * d.range(0.6, 1.2) * (1 + depth / b.reach * 0.6));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+// Clumps of heather on near ground, from `y0` below the crest to the foot: a dark
+// mound, a crown of purple bells lit on the upper left, bigger the nearer they are.
+void heather_bed(Plate& pl, const Skyline& top, double x0, double x1, double y0, double y1, int count, double size,
+                 std::uint32_t seed)
+{
+    cairo_t* cr = pl.cr;
+    Dice d(seed);
+    struct C {
+        double x, y, s;
+        std::uint32_t seed;
+    };
+    std::vector<C> clumps;
+    for (int i = 0; i < count; ++i) {
+        const double x = d.range(x0, x1), t = d.next(), k = d.range(0.7, 1.3);
+        const std::uint32_t s = static_cast<std::uint32_t>(d.next() * 1e9);
+        const double y = std::max(sky_at(top, x) + y0, lerp(sky_at(top, x) + y0, y1, t));
+        clumps.push_back({x, y, size * k * (0.55 + 0.6 * (y - sky_at(top, x)) / std::max(1.0, y1 - sky_at(top, x))), s});
+    }
+    std::sort(clumps.begin(), clumps.end(), [](const C& a, const C& b) { return a.y < b.y; });
+    for (const C& c : clumps) {
+        if (!in_frame(pl, c.x, c.s * 2)) continue;
+        Dice cd(c.seed);
+        const double w = c.s, h = c.s * 0.55;
+        // shadow falling down-right, then the dark mound
+        ellipse(cr, c.x + w * 0.18, c.y + h * 0.12, w * 0.62, h * 0.32);
+        set_colour(cr, rgb(0x000000), 0.28);
+        cairo_fill(cr);
+        for (int k = -1; k <= 1; ++k) ellipse(cr, c.x + k * w * 0.22, c.y - h * (0.3 + 0.12 * (k == 0)), w * 0.34, h * 0.5);
+        {
+            Pattern p(cairo_pattern_create_linear(c.x - w * 0.4, c.y - h, c.x + w * 0.4, c.y));
+            add_stop(p.get(), 0, mix(pal::moor, pal::indigo, 0.35));
+            add_stop(p.get(), 1, mix(pal::indigo, pal::teal, 0.5));
+            cairo_set_source(cr, p.get());
+        }
+        cairo_fill_preserve(cr);
+        set_colour(cr, pal::ink, 0.45);
+        cairo_set_line_width(cr, std::max(1.2, w * 0.03));
+        cairo_stroke(cr);
+        // bells
+        const int n = static_cast<int>(30 + w * 0.9);
+        for (int k = 0; k < n; ++k) {
+            const double a = cd.range(-kPi, 0.15), r = std::sqrt(cd.next());
+            const double bx = c.x + std::cos(a) * r * w * 0.52, by = c.y - h * 0.35 + std::sin(a) * r * h * 0.75;
+            const double lit = clamp01(0.55 - (bx - c.x) / w * 0.8 - (by - c.y + h * 0.4) / h * 0.9 + cd.range(-0.2, 0.2));
+            const Rgb bell = mix(mix(pal::heather, pal::indigo, 0.5), mix(mix(pal::heather, pal::mist, 0.2), pal::ember, 0.1), lit * lit);
+            ellipse(cr, bx, by, w * cd.range(0.012, 0.024), w * cd.range(0.016, 0.03));
+            set_colour(cr, bell, 0.9);
+            cairo_fill(cr);
+        }
+        // a few stems poking above
+        for (int k = 0; k < 5; ++k) {
+            const double sx = c.x + cd.range(-0.35, 0.35) * w;
+            cairo_move_to(cr, sx, c.y - h * 0.5);
+            cairo_line_to(cr, sx + cd.range(-0.08, 0.08) * w, c.y - h * cd.range(0.85, 1.15));
+        }
+        set_colour(cr, mix(pal::heather, pal::mist, 0.3), 0.6);
+        cairo_set_line_width(cr, std::max(1.0, w * 0.02));
+        cairo_stroke(cr);
+    }
+}
+
+// Blades of grass standing on a crest, dark against what lies behind, a lit edge
+// on a few.
+void grass_crest(Plate& pl, const Skyline& top, double x0, double x1, double spacing, double height, Rgb c,
+                 std::uint32_t seed)
+{
+    cairo_t* cr = pl.cr;
+    Dice d(seed);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double x = x0; x < x1; x += spacing * d.range(0.5, 1.5)) {
+        const int blades = 2 + d.below(4);
+        const double hh = height * d.range(0.4, 1.2);
+        const bool lit = d.next() < 0.35;
+        if (!in_frame(pl, x, height)) {
+            for (int k = 0; k < blades * 3; ++k) d.next();
+            continue;
+        }
+        const double y = sky_at(top, x) + 4;
+        for (int k = 0; k < blades; ++k) {
+            const double lean = d.range(-0.5, 0.5), bh = hh * d.range(0.6, 1.0), bx = x + d.range(-4, 4);
+            cairo_move_to(cr, bx - 2, y);
+            cairo_curve_to(cr, bx, y - bh * 0.5, bx + lean * bh * 0.4, y - bh * 0.8, bx + lean * bh * 0.6, y - bh);
+            cairo_curve_to(cr, bx + lean * bh * 0.3, y - bh * 0.7, bx + 2, y - bh * 0.4, bx + 2, y);
+            cairo_close_path(cr);
+            set_colour(cr, lit && k == 0 ? mix(c, pal::gold_light, 0.35) : c, 0.95);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------------------
+// Water and roads: a strip along a smooth line, narrow where it is far and wide
+// where it is near. Rivers and roads start in the far land and run out of the
+// picture, so the last point should lie beyond an edge.
+
+struct Strip {
+    std::vector<Pt> left, right, mid;
+    std::vector<double> half;
+};
+
+Strip make_strip(const std::vector<Pt>& pts, const std::vector<double>& widths, int steps = 28)
+{
+    Strip s;
+    const int n = static_cast<int>(pts.size());
+    auto at = [&](int i) { return pts[static_cast<std::size_t>(std::clamp(i, 0, n - 1))]; };
+    std::vector<Pt> line;
+    std::vector<double> wid;
+    for (int i = 0; i + 1 < n; ++i) {
+        const Pt p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+        for (int k = 0; k < steps; ++k) {
+            const double t = static_cast<double>(k) / steps, t2 = t * t, t3 = t2 * t;
+            auto cr = [&](double a, double b, double c, double d) {
+                return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3);
+            };
+            line.push_back({cr(p0.x, p1.x, p2.x, p3.x), cr(p0.y, p1.y, p2.y, p3.y)});
+            wid.push_back(lerp(widths[static_cast<std::size_t>(i)], widths[static_cast<std::size_t>(i + 1)], t));
+        }
+    }
+    line.push_back(pts.back());
+    wid.push_back(widths.back());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Pt a = line[i == 0 ? 0 : i - 1], b = line[std::min(i + 1, line.size() - 1)];
+        double tx = b.x - a.x, ty = b.y - a.y;
+        const double l = std::max(1e-6, std::hypot(tx, ty));
+        tx /= l;
+        ty /= l;
+        const double h = wid[i] / 2;
+        s.left.push_back({line[i].x - ty * h, line[i].y + tx * h});
+        s.right.push_back({line[i].x + ty * h, line[i].y - tx * h});
+    }
+    s.mid = line;
+    s.half = wid;
+    for (double& h : s.half) h /= 2;
+    return s;
+}
+
+void strip_path(cairo_t* cr, const Strip& s)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, s.left[0].x, s.left[0].y);
+    for (const Pt& p : s.left) cairo_line_to(cr, p.x, p.y);
+    for (auto it = s.right.rbegin(); it != s.right.rend(); ++it) cairo_line_to(cr, it->x, it->y);
+    cairo_close_path(cr);
+}
+
+void edge_path(cairo_t* cr, const std::vector<Pt>& e)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, e[0].x, e[0].y);
+    for (const Pt& p : e) cairo_line_to(cr, p.x, p.y);
+}
+
+// A river: the sky's glow mirrored in it far off, deep teal near, broken by
+// ripples; dark banks with a lit lip on the side that faces the light.
+void river(Plate& pl, const Strip& s, Rgb far_c, Rgb near_c, double y_far, double y_near, std::uint32_t seed)
+{
+    cairo_t* cr = pl.cr;
+    // banks: a band of wet earth a little wider than the water
+    Strip bank = s;
+    for (std::size_t i = 0; i < bank.mid.size(); ++i) {
+        const double k = 1.0 + 0.07 + 3.0 / std::max(2.0, s.half[i]);
+        bank.left[i] = {s.mid[i].x + (s.left[i].x - s.mid[i].x) * k, s.mid[i].y + (s.left[i].y - s.mid[i].y) * k + 1};
+        bank.right[i] = {s.mid[i].x + (s.right[i].x - s.mid[i].x) * k, s.mid[i].y + (s.right[i].y - s.mid[i].y) * k + 1};
+    }
+    strip_path(cr, bank);
+    {
+        Pattern p(cairo_pattern_create_linear(0, y_far, 0, y_near));
+        add_stop(p.get(), 0, mix(mix(pal::ink, pal::heather, 0.4), far_c, 0.4));
+        add_stop(p.get(), 1, mix(pal::ink, pal::indigo, 0.4));
+        cairo_set_source(cr, p.get());
+    }
+    cairo_fill(cr);
+    strip_path(cr, s);
+    {
+        Pattern p(cairo_pattern_create_linear(0, y_far, 0, y_near));
+        add_stop(p.get(), 0, far_c);
+        add_stop(p.get(), 0.35, mix(far_c, near_c, 0.55));
+        add_stop(p.get(), 1, near_c);
+        cairo_set_source(cr, p.get());
+    }
+    cairo_fill(cr);
+    cairo_save(cr);
+    strip_path(cr, s);
+    cairo_clip(cr);
+    // darker under the near bank: the bank's own shadow on the water
+    edge_path(cr, s.right);
+    set_colour(cr, mix(pal::indigo, pal::ink, 0.3), 0.35);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    // ripples across the current
+    Dice d(seed);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (std::size_t i = 2; i + 2 < s.mid.size(); ++i) {
+        const int n = 1 + static_cast<int>(s.half[i] / 18);
+        for (int k = 0; k < n; ++k) {
+            if (d.next() > 0.55) continue;
+            const double u = d.range(-0.85, 0.85), len = s.half[i] * d.range(0.15, 0.5);
+            const double x = s.mid[i].x + (s.left[i].x - s.mid[i].x) * u, y = s.mid[i].y + (s.left[i].y - s.mid[i].y) * u;
+            if (!in_frame(pl, x, len)) continue;
+            const double th = std::max(0.8, s.half[i] * 0.02);
+            cairo_move_to(cr, x - len / 2, y);
+            cairo_curve_to(cr, x - len / 6, y - th, x + len / 6, y + th, x + len / 2, y);
+            const bool bright = d.next() < 0.3;
+            set_colour(cr, bright ? mix(far_c, kWhite, 0.5) : mix(near_c, pal::indigo, 0.4), bright ? 0.45 : 0.35);
+            cairo_set_line_width(cr, th * 1.6);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
+    // the lit lip on the upper bank and the ink edges
+    edge_path(cr, s.left);
+    set_colour(cr, mix(pal::mist, pal::gold_light, 0.3), 0.35);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (const auto* e : {&bank.left, &bank.right}) {
+        edge_path(cr, *e);
+        ink(cr, 2.2, 0.6);
+    }
+}
+
+// A road of trodden earth, ruts and stones, paler in the middle where it is worn.
+void road(Plate& pl, const Strip& s, double y_far, double y_near, double haze, std::uint32_t seed)
+{
+    cairo_t* cr = pl.cr;
+    const Rgb mist_c = mix(pal::mist, pal::heather, 0.3);
+    strip_path(cr, s);
+    {
+        Pattern p(cairo_pattern_create_linear(0, y_far, 0, y_near));
+        add_stop(p.get(), 0, mix(mix(pal::parchment_shadow, pal::heather, 0.5), mist_c, 0.25 + haze * 0.3));
+        add_stop(p.get(), 0.5, mix(mix(pal::parchment_shadow, pal::stone, 0.5), pal::heather, 0.3));
+        add_stop(p.get(), 1, mix(mix(pal::parchment_shadow, pal::ink, 0.55), pal::indigo, 0.3));
+        cairo_set_source(cr, p.get());
+    }
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Dice d(seed);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // two ruts along the road
+    for (double side : {-0.45, 0.45}) {
+        cairo_new_path(cr);
+        for (std::size_t i = 0; i < s.mid.size(); ++i) {
+            const double x = s.mid[i].x + (s.left[i].x - s.mid[i].x) * side, y = s.mid[i].y + (s.left[i].y - s.mid[i].y) * side;
+            if (i == 0) cairo_move_to(cr, x, y);
+            else cairo_line_to(cr, x, y);
+        }
+        set_colour(cr, mix(pal::ink, pal::indigo, 0.3), 0.28);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+    // pebbles and worn patches
+    for (std::size_t i = 1; i < s.mid.size(); ++i) {
+        const int n = static_cast<int>(s.half[i] / 10);
+        for (int k = 0; k < n; ++k) {
+            if (d.next() > 0.35) continue;
+            const double u = d.range(-0.9, 0.9), r = std::max(0.8, s.half[i] * d.range(0.015, 0.04));
+            const double x = s.mid[i].x + (s.left[i].x - s.mid[i].x) * u, y = s.mid[i].y + (s.left[i].y - s.mid[i].y) * u;
+            if (!in_frame(pl, x, 20)) continue;
+            ellipse(cr, x, y, r * 1.4, r);
+            set_colour(cr, d.next() < 0.5 ? mix(pal::parchment_deep, pal::mist, 0.3) : mix(pal::ink, pal::stone, 0.3), 0.35);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+    // verges: grass edges darker than the road
+    for (const auto* e : {&s.left, &s.right}) {
+        edge_path(cr, *e);
+        set_colour(cr, mix(pal::moor, pal::indigo, 0.5), 0.7);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        edge_path(cr, *e);
+        ink(cr, 1.8, 0.45);
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Props.
 
-// A standing stone at (x, base).
+// A standing stone at (x, base): worn granite, lit on the left, with lichen and a
+// crack or two, and a long shadow down-right.
 void standing_stone(cairo_t* cr, double x, double base, double w, double h, double lean, Rgb haze, double haze_k)
 {
     auto shape = [=](cairo_t* c) {
@@ -383,37 +720,152 @@ void standing_stone(cairo_t* cr, double x, double base, double w, double h, doub
         cairo_close_path(c);
     };
     shadow(cr, x - w, base - h, w * 2 + 40, h + 20, shape, 8, 4, 6, 0.35);
+    ellipse(cr, x + w * 0.55, base + 2, w * 0.9, w * 0.14);
+    set_colour(cr, rgb(0x000000), 0.3 * (1 - haze_k));
+    cairo_fill(cr);
     shape(cr);
     fill_lit(cr, x - w / 2, base - h, x + w / 2, base, mix(mix(pal::stone, pal::mist, 0.35), haze, haze_k),
              mix(mix(pal::stone, pal::indigo, 0.6), haze, haze_k));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    shape(cr);
+    cairo_clip(cr);
+    Dice d(static_cast<std::uint32_t>(x * 3 + h));
+    // the shaded right flank
+    cairo_move_to(cr, x + lean * h + w * 0.1, base - h);
+    cairo_curve_to(cr, x + w * 0.15, base - h * 0.6, x + w * 0.2, base - h * 0.3, x + w * 0.12, base);
+    cairo_line_to(cr, x + w, base);
+    cairo_line_to(cr, x + w, base - h);
+    cairo_close_path(cr);
+    set_colour(cr, mix(pal::indigo, haze, haze_k), 0.3);
+    cairo_fill(cr);
+    // speckle of the granite and lichen
+    for (int i = 0; i < static_cast<int>(w * h / 120); ++i) {
+        const double sx = x + d.range(-0.5, 0.5) * w, sy = base - d.next() * h;
+        const bool lichen = d.next() < 0.25;
+        ellipse(cr, sx, sy, d.range(1, 3.5) * (lichen ? 2 : 1), d.range(1, 2.5) * (lichen ? 1.6 : 1));
+        set_colour(cr, lichen ? mix(mix(pal::moor, pal::gold_light, 0.35), haze, haze_k) : (d.next() < 0.5 ? pal::mist : pal::indigo),
+                   lichen ? 0.35 : 0.18);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, x - w * 0.1, base - h * 0.75);
+    cairo_line_to(cr, x - w * 0.02, base - h * 0.62);
+    cairo_line_to(cr, x - w * 0.12, base - h * 0.5);
+    set_colour(cr, pal::ink, 0.45 * (1 - haze_k));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    shape(cr);
     ink(cr, 2.5, 0.85 * (1 - haze_k));
 }
 
-// A rounded tree: a trunk and a crown of leaf clumps, lit from the upper left.
+// A tapered limb from a to b bending through c, `w0` thick at a and `w1` at b.
+void limb_path(cairo_t* cr, Pt a, Pt c, Pt b, double w0, double w1)
+{
+    auto normal = [](Pt p, Pt q) {
+        const double l = std::max(1e-6, std::hypot(q.x - p.x, q.y - p.y));
+        return Pt{-(q.y - p.y) / l, (q.x - p.x) / l};
+    };
+    const Pt n0 = normal(a, c), n1 = normal(c, b), nm = normal(a, b);
+    const double wm = (w0 + w1) / 2;
+    cairo_move_to(cr, a.x + n0.x * w0 / 2, a.y + n0.y * w0 / 2);
+    cairo_curve_to(cr, c.x + nm.x * wm / 2, c.y + nm.y * wm / 2, c.x + nm.x * wm / 2, c.y + nm.y * wm / 2, b.x + n1.x * w1 / 2,
+                   b.y + n1.y * w1 / 2);
+    cairo_line_to(cr, b.x - n1.x * w1 / 2, b.y - n1.y * w1 / 2);
+    cairo_curve_to(cr, c.x - nm.x * wm / 2, c.y - nm.y * wm / 2, c.x - nm.x * wm / 2, c.y - nm.y * wm / 2, a.x - n0.x * w0 / 2,
+                   a.y - n0.y * w0 / 2);
+    cairo_close_path(cr);
+}
+
+// A crooked oak: a forked trunk of lit bark and a crown of leaf clumps that are
+// light on their upper left and dark below, one ink line round the whole crown.
 void oak(cairo_t* cr, double x, double base, double h, std::uint32_t seed, Rgb haze, double haze_k)
 {
     Dice d(seed);
-    const Rgb dark = mix(mix(pal::moor, pal::indigo, 0.55), haze, haze_k);
-    const Rgb lit = mix(mix(pal::moor, pal::mist, 0.15), haze, haze_k);
-    cairo_move_to(cr, x - h * 0.06, base);
-    cairo_curve_to(cr, x - h * 0.03, base - h * 0.3, x - h * 0.08, base - h * 0.45, x - h * 0.02, base - h * 0.6);
-    cairo_line_to(cr, x + h * 0.05, base - h * 0.58);
-    cairo_curve_to(cr, x + h * 0.02, base - h * 0.4, x + h * 0.06, base - h * 0.25, x + h * 0.08, base);
-    cairo_close_path(cr);
-    set_colour(cr, mix(mix(pal::ink, pal::indigo, 0.3), haze, haze_k));
-    cairo_fill_preserve(cr);
-    ink(cr, 2, 0.8 * (1 - haze_k));
-    for (int i = 0; i < 14; ++i) {
-        const double a = d.range(-kPi, 0), r = d.range(0.15, 0.38) * h;
-        const double cx = x + std::cos(a) * h * 0.28 + d.range(-0.05, 0.05) * h;
-        const double cy = base - h * 0.68 + std::sin(a) * h * 0.22;
-        cairo_arc(cr, cx, cy, r * 0.55, 0, 2 * kPi);
-        Pattern p(cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 1, cx, cy, r * 0.6));
-        add_stop(p.get(), 0, lit);
-        add_stop(p.get(), 1, dark);
+    const double ia = 1 - haze_k;
+    auto hz = [&](Rgb c) { return mix(c, haze, haze_k); };
+    const Rgb bark_lit = hz(mix(pal::gold_dark, pal::stone, 0.5)), bark_dark = hz(mix(pal::ink, pal::indigo, 0.35));
+    const Rgb leaf_lit = hz(mix(mix(pal::moor, pal::gold_light, 0.28), pal::mist, 0.1));
+    const Rgb leaf_mid = hz(mix(pal::moor, pal::teal, 0.25)), leaf_dark = hz(mix(pal::teal, pal::indigo, 0.55));
+    ellipse(cr, x + h * 0.14, base + 3, h * 0.42, h * 0.045);
+    set_colour(cr, rgb(0x000000), 0.3 * ia);
+    cairo_fill(cr);
+    const double lean = d.range(-0.06, 0.06) * h;
+    const Pt fork{x + lean, base - h * 0.45};
+    struct L {
+        Pt a, c, b;
+        double w0, w1;
+    };
+    std::vector<L> limbs = {{{x, base + 2}, {x - h * 0.03, base - h * 0.25}, fork, h * 0.11, h * 0.07}};
+    const Pt ends[] = {{x - h * 0.3, base - h * 0.7}, {x + h * 0.04, base - h * 0.86}, {x + h * 0.3, base - h * 0.66}};
+    for (const Pt& e : ends) {
+        const Pt c{(fork.x + e.x) / 2 + d.range(-0.05, 0.05) * h, (fork.y + e.y) / 2 + h * 0.05};
+        limbs.push_back({fork, c, {e.x + d.range(-0.03, 0.03) * h, e.y}, h * 0.05, h * 0.016});
+    }
+    for (const L& l : limbs) {
+        limb_path(cr, l.a, l.c, l.b, l.w0, l.w1);
+        fill_lit(cr, l.a.x - l.w0, 0, l.a.x + l.w0, 0, bark_lit, bark_dark);
+        ink(cr, 2.2, 0.85 * ia);
+    }
+    // roots flaring into the ground
+    for (int k = -1; k <= 1; k += 2) {
+        cairo_move_to(cr, x + k * h * 0.05, base - h * 0.06);
+        cairo_curve_to(cr, x + k * h * 0.07, base - h * 0.01, x + k * h * 0.1, base, x + k * h * 0.13, base + 2);
+        ink(cr, 2, 0.7 * ia);
+    }
+    struct Clump {
+        double cx, cy, r;
+        std::vector<Pt> bumps;
+    };
+    std::vector<Clump> clumps;
+    const double crown_y = base - h * 0.7;
+    for (int i = 0; i < 11; ++i) {
+        const double a = d.range(-kPi, 0.2), rr = std::sqrt(d.next());
+        Clump c{x + std::cos(a) * rr * h * 0.34, crown_y + std::sin(a) * rr * h * 0.2 + h * 0.02, h * d.range(0.11, 0.17), {}};
+        for (int k = 0; k < 7; ++k) {
+            const double ba = k * 2 * kPi / 7 + d.range(-0.3, 0.3);
+            c.bumps.push_back({c.cx + std::cos(ba) * c.r * 0.55, c.cy + std::sin(ba) * c.r * 0.45});
+        }
+        clumps.push_back(c);
+    }
+    std::sort(clumps.begin(), clumps.end(), [](const Clump& a, const Clump& b) { return a.cy < b.cy; });
+    auto clump_path = [](cairo_t* c, const Clump& k, double grow) {
+        for (const Pt& p : k.bumps) {
+            cairo_new_sub_path(c);
+            cairo_arc(c, p.x, p.y, k.r * 0.55 + grow, 0, 2 * kPi);
+        }
+        cairo_new_sub_path(c);
+        cairo_arc(c, k.cx, k.cy, k.r * 0.6 + grow, 0, 2 * kPi);
+    };
+    // the outline: the whole crown a little grown, in ink, under everything
+    for (const Clump& k : clumps) clump_path(cr, k, 2.6);
+    set_colour(cr, pal::ink, 0.9 * ia);
+    cairo_fill(cr);
+    for (const Clump& k : clumps) {
+        // its shade on what is behind it, then the clump lit from the upper left
+        cairo_save(cr);
+        cairo_translate(cr, 3, 4);
+        clump_path(cr, k, 0);
+        cairo_restore(cr);
+        set_colour(cr, leaf_dark, 0.7);
+        cairo_fill(cr);
+        clump_path(cr, k, 0);
+        Pattern p(cairo_pattern_create_radial(k.cx - k.r * 0.45, k.cy - k.r * 0.5, k.r * 0.1, k.cx, k.cy, k.r * 1.1));
+        add_stop(p.get(), 0, leaf_lit);
+        add_stop(p.get(), 0.5, leaf_mid);
+        add_stop(p.get(), 1, leaf_dark);
         cairo_set_source(cr, p.get());
-        cairo_fill_preserve(cr);
-        ink(cr, 2, 0.5 * (1 - haze_k));
+        cairo_fill(cr);
+        // leaves: small dabs, light up top, dark below
+        const int n = static_cast<int>(10 + k.r * 0.4);
+        for (int i = 0; i < n; ++i) {
+            const double a = d.range(0, 2 * kPi), rr = std::sqrt(d.next()) * k.r * 0.75;
+            const double lx = k.cx + std::cos(a) * rr, ly = k.cy + std::sin(a) * rr * 0.8;
+            const bool up = (lx - k.cx) + (ly - k.cy) < 0;
+            ellipse(cr, lx, ly, std::max(1.2, k.r * 0.09), std::max(0.9, k.r * 0.06));
+            set_colour(cr, up ? mix(leaf_lit, pal::gold_light, 0.2) : leaf_dark, up ? 0.55 : 0.5);
+            cairo_fill(cr);
+        }
     }
 }
 
@@ -540,35 +992,94 @@ double tower(cairo_t* cr, double x, double base, double h, double haze_k = 0)
     return ry;
 }
 
-// A castle on its hill, far away: towers with pointed roofs and lit windows.
-void castle(cairo_t* cr, double x, double base, double s, Rgb body, Rgb roof, double light)
+// A castle on its hill: a curtain wall with battlements, round towers lit on the
+// left, pointed roofs, lit windows and a pennant on the keep. `haze_k` sinks it
+// into the distance.
+void castle(cairo_t* cr, double x, double base, double s, Rgb body, Rgb roof, double light, double haze_k = 0)
 {
+    const Rgb haze = mix(pal::mist, pal::heather, 0.3);
+    const double ia = 1 - haze_k;
+    const double lw = std::max(1.2, 2.6 * s) ;
     struct T {
         double dx, w, h;
     };
-    const T towers[] = {{-110, 34, 150}, {-55, 44, 210}, {0, 56, 280}, {60, 42, 190}, {112, 32, 140}};
-    cairo_rectangle(cr, x - 130 * s, base - 90 * s, 260 * s, 90 * s);
-    set_colour(cr, body);
-    cairo_fill(cr);
+    const T towers[] = {{-112, 34, 150}, {-56, 44, 212}, {0, 58, 285}, {62, 42, 192}, {114, 32, 140}};
+    const Rgb lit = mix(mix(body, pal::mist, 0.35), haze, haze_k), dark = mix(mix(body, pal::indigo, 0.45), haze, haze_k);
+    auto whole = [&](cairo_t* c) {
+        cairo_rectangle(c, x - 130 * s, base - 96 * s, 260 * s, 96 * s);
+        for (const T& t : towers) cairo_rectangle(c, x + (t.dx - t.w / 2) * s, base - t.h * s, t.w * s, t.h * s);
+    };
+    shadow(cr, x - 150 * s, base - 300 * s, 320 * s, 310 * s, whole, 8 * s, 6 * s, std::max(2, static_cast<int>(6 * s)), 0.35 * ia);
+    // curtain wall with battlements
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - 130 * s, base);
+    cairo_line_to(cr, x - 130 * s, base - 96 * s);
+    for (int i = 0; i < 13; ++i) {
+        const double bx = x - 130 * s + i * 20 * s;
+        cairo_line_to(cr, bx, base - 96 * s);
+        cairo_line_to(cr, bx, base - 106 * s);
+        cairo_line_to(cr, bx + 10 * s, base - 106 * s);
+        cairo_line_to(cr, bx + 10 * s, base - 96 * s);
+    }
+    cairo_line_to(cr, x + 130 * s, base - 96 * s);
+    cairo_line_to(cr, x + 130 * s, base);
+    cairo_close_path(cr);
+    fill_lit(cr, x - 130 * s, base - 100 * s, x + 130 * s, base, scaled(lit, 0.92), dark);
+    ink(cr, lw, 0.85 * ia);
+    // gate
+    cairo_move_to(cr, x - 18 * s, base);
+    cairo_line_to(cr, x - 18 * s, base - 34 * s);
+    cairo_arc(cr, x, base - 34 * s, 18 * s, kPi, 2 * kPi);
+    cairo_line_to(cr, x + 18 * s, base);
+    cairo_close_path(cr);
+    set_colour(cr, mix(mix(pal::ink, pal::gold_dark, 0.3), haze, haze_k * 0.7));
+    cairo_fill_preserve(cr);
+    ink(cr, lw * 0.8, 0.8 * ia);
     for (const T& t : towers) {
         const double tx = x + t.dx * s, tw = t.w * s, th = t.h * s;
-        cairo_rectangle(cr, tx - tw / 2, base - th, tw, th);
-        fill_lit(cr, tx - tw / 2, 0, tx + tw / 2, 0, mix(body, pal::mist, 0.25), scaled(body, 0.8));
-        cairo_new_path(cr);
-        cairo_move_to(cr, tx - tw * 0.65, base - th);
-        cairo_line_to(cr, tx, base - th - tw * 1.4);
-        cairo_line_to(cr, tx + tw * 0.65, base - th);
+        cairo_rectangle(cr, tx - tw / 2, base - th, tw, th - 96 * s + 2);
+        {
+            Pattern p(cairo_pattern_create_linear(tx - tw / 2, 0, tx + tw / 2, 0));
+            add_stop(p.get(), 0, scaled(lit, 0.9));
+            add_stop(p.get(), 0.3, lit);
+            add_stop(p.get(), 1, dark);
+            cairo_set_source(cr, p.get());
+            cairo_fill_preserve(cr);
+        }
+        ink(cr, lw, 0.85 * ia);
+        // roof
+        cairo_move_to(cr, tx - tw * 0.68, base - th + 2);
+        cairo_curve_to(cr, tx - tw * 0.3, base - th - tw * 0.5, tx - tw * 0.05, base - th - tw * 1.2, tx + tw * 0.04, base - th - tw * 1.55);
+        cairo_curve_to(cr, tx + tw * 0.15, base - th - tw * 1.1, tx + tw * 0.35, base - th - tw * 0.5, tx + tw * 0.68, base - th + 2);
         cairo_close_path(cr);
-        set_colour(cr, roof);
-        cairo_fill(cr);
+        fill_lit(cr, tx - tw * 0.7, base - th - tw * 1.5, tx + tw * 0.7, base - th, mix(mix(roof, pal::mist, 0.3), haze, haze_k),
+                 mix(mix(roof, pal::indigo, 0.5), haze, haze_k));
+        ink(cr, lw, 0.85 * ia);
         for (int k = 0; k < 2; ++k) {
-            const double wy = base - th * (0.35 + 0.3 * k);
-            glow(cr, tx, wy, tw * 0.9, pal::amber, 0.3 * light);
-            cairo_rectangle(cr, tx - tw * 0.12, wy - tw * 0.22, tw * 0.24, tw * 0.38);
-            set_colour(cr, mix(pal::amber, pal::gold_light, 0.3), light);
-            cairo_fill(cr);
+            const double wy = base - th * (0.42 + 0.28 * k);
+            glow(cr, tx, wy, tw * 1.2, pal::amber, 0.35 * light);
+            cairo_move_to(cr, tx - tw * 0.13, wy + tw * 0.2);
+            cairo_line_to(cr, tx - tw * 0.13, wy - tw * 0.1);
+            cairo_arc(cr, tx, wy - tw * 0.1, tw * 0.13, kPi, 2 * kPi);
+            cairo_line_to(cr, tx + tw * 0.13, wy + tw * 0.2);
+            cairo_close_path(cr);
+            set_colour(cr, mix(pal::amber, pal::gold_light, 0.4), std::min(1.0, light));
+            cairo_fill_preserve(cr);
+            ink(cr, lw * 0.6, 0.7 * ia);
         }
     }
+    // pennant on the keep
+    const double px = x + 0.04 * 58 * s, py = base - 285 * s - 58 * 1.55 * s;
+    cairo_move_to(cr, px, py);
+    cairo_line_to(cr, px, py - 40 * s);
+    ink(cr, lw, 0.9 * ia);
+    cairo_move_to(cr, px, py - 40 * s);
+    cairo_curve_to(cr, px + 20 * s, py - 44 * s, px + 30 * s, py - 30 * s, px + 46 * s, py - 34 * s);
+    cairo_curve_to(cr, px + 30 * s, py - 24 * s, px + 18 * s, py - 30 * s, px, py - 24 * s);
+    cairo_close_path(cr);
+    set_colour(cr, mix(mix(pal::suit_red, pal::ember, 0.3), haze, haze_k));
+    cairo_fill_preserve(cr);
+    ink(cr, lw * 0.7, 0.8 * ia);
 }
 
 // A loose page of the Moonvellum, drifting, with its glow.
@@ -994,6 +1505,37 @@ void dusk_sky(Plate& pl, double horizon, double warmth, std::uint32_t seed)
 }
 
 // ---------------------------------------------------------------------------
+// Land for the moor plates.
+
+// The outline of a band of land from x0 to x1, down to below the foot: for clipping.
+void land_path(cairo_t* cr, const Skyline& top, double x0, double x1)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, kH + 50);
+    for (double x = x0; x <= x1; x += 4) cairo_line_to(cr, x, sky_at(top, x));
+    cairo_line_to(cr, x1, kH + 50);
+    cairo_close_path(cr);
+}
+
+// The farthest hills: pale, blue and soft, only a breath of texture.
+Skyline far_range(Plate& pl, double base, const std::vector<Hill>& hills, Rgb haze, std::uint32_t seed)
+{
+    const Skyline top = make_skyline(pl.full_w, base, hills, 10, 260, seed);
+    paint_land(pl, top, {.crest = mix(mix(pal::heather, pal::mist, 0.45), pal::teal, 0.15),
+                         .body = mix(mix(pal::heather, pal::teal, 0.45), pal::indigo, 0.2), .depth = 140, .texture = 0.035,
+                         .haze = haze, .haze_amount = 0.3, .rim = mix(pal::mist, pal::amber, 0.3), .rim_amount = 0.3,
+                         .seed = seed + 1});
+    return top;
+}
+
+// Moor strokes for a band of land: greens and heather lit at the crest.
+Brush moor_strokes(double reach, int per_1000, double len, double haze, std::uint32_t seed)
+{
+    return {.lit = mix(mix(pal::moor, pal::gold_light, 0.25), pal::mist, 0.15), .dark = mix(pal::heather, pal::indigo, 0.45),
+            .reach = reach, .per_1000 = per_1000, .len = len, .width = len * 0.13, .alpha = 0.32, .haze = haze,
+            .haze_c = mix(pal::mist, pal::heather, 0.35), .seed = seed};
+}
+
 // Intro plate 1: the Moonvellum open on its stone in the heather, shining up
 // into the dusk; the library tower on its hill, the castle far away.
 
@@ -1001,28 +1543,48 @@ void draw_stbg1(cairo_t* cr, const Frame& f)
 {
     Plate pl = make_plate(cr, f, kW);
     dusk_sky(pl, 560, 1.0, 11);
-    paint_clouds(pl, {80, 420, 0.42, 300, 3.2, mix(pal::mist, pal::heather, 0.35), mix(pal::indigo, pal::heather, 0.3), 0.6, 12});
     paint_stars(pl, 260, 420, 13);
+    paint_clouds(pl, {40, 260, 0.38, 420, 4.5, mix(pal::mist, pal::heather, 0.3), mix(pal::indigo, pal::heather, 0.3), 0.45, 10});
+    paint_clouds(pl, {200, 540, 0.48, 300, 3.2, mix(mix(pal::mist, pal::amber, 0.25), pal::heather, 0.2),
+                      mix(pal::indigo, pal::heather, 0.35), 0.7, 12});
     paint_moon(cr, 1480, 210, 58);
-    const Rgb far_haze = mix(pal::mist, pal::heather, 0.35);
-    paint_land(pl, make_skyline(kW, 560, {{1450, 380, 90}, {300, 420, 50}}, 12, 220, 14),
-               {.crest = mix(pal::heather, pal::mist, 0.55), .body = mix(pal::heather, pal::teal, 0.4), .depth = 160,
-                .texture = 0.05, .haze = far_haze, .haze_amount = 0.35, .seed = 15});
-    castle(cr, 1450, 480, 0.55, mix(mix(pal::heather, pal::mist, 0.45), pal::indigo, 0.2), mix(pal::heather, pal::indigo, 0.4), 0.8);
-    paint_mist(pl, {470, 620, pal::mist, 0.35, 420, 4, 0.5, 16});
-    const Skyline mid = make_skyline(kW, 660, {{480, 340, 150}, {1250, 300, 40}}, 14, 180, 17);
-    paint_land(pl, mid, {.crest = mix(pal::moor, pal::mist, 0.3), .body = mix(pal::moor, pal::indigo, 0.4), .depth = 200,
+    const Rgb far_haze = mix(mix(pal::mist, pal::heather, 0.5), pal::indigo, 0.2);
+    far_range(pl, 530, {{150, 320, 60}, {820, 420, 40}, {1800, 380, 70}}, far_haze, 9);
+    paint_mist(pl, {480, 580, pal::mist, 0.35, 460, 5, 0.55, 8});
+    const Skyline far = make_skyline(kW, 565, {{1450, 380, 95}, {300, 420, 50}}, 12, 220, 14);
+    paint_land(pl, far, {.crest = mix(pal::heather, pal::mist, 0.35), .body = mix(mix(pal::heather, pal::teal, 0.5), pal::indigo, 0.25), .depth = 160,
+                         .texture = 0.06, .haze = far_haze, .haze_amount = 0.3, .rim = mix(pal::amber, pal::mist, 0.4),
+                         .rim_amount = 0.4, .seed = 15});
+    brush_land(pl, far, moor_strokes(120, 500, 22, 0.45, 150));
+    castle(cr, 1450, sky_at(far, 1450) + 12, 0.55, mix(pal::stone, pal::heather, 0.3), mix(pal::heather, pal::indigo, 0.3), 0.8, 0.35);
+    paint_mist(pl, {500, 640, pal::mist, 0.4, 420, 4, 0.5, 16});
+    const Skyline mid = make_skyline(kW, 665, {{480, 340, 150}, {1250, 300, 40}}, 14, 180, 17);
+    paint_land(pl, mid, {.crest = mix(pal::moor, pal::mist, 0.3), .body = mix(pal::moor, pal::indigo, 0.45), .depth = 200,
                          .patch = pal::heather, .patch_amount = 0.6, .texture = 0.1, .rim = mix(pal::amber, pal::ember, 0.3),
                          .rim_amount = 0.5, .seed = 18});
+    brush_land(pl, mid, moor_strokes(200, 900, 30, 0.15, 180));
+    // the road down from the castle gate, over the moor and out at the foot
+    const Strip rd = make_strip({{1452, sky_at(far, 1450) + 12}, {1395, 530}, {1290, 585}, {1190, 640}, {1260, 710}, {1380, 790},
+                                 {1420, 900}, {1470, 1110}},
+                                {5, 8, 12, 18, 30, 50, 80, 120});
+    road(pl, rd, 480, kH, 0.5, 19);
     tower(cr, 470, sky_at(mid, 470) + 12, 330, 0.25);
-    oak(cr, 1700, sky_at(mid, 1700) + 10, 210, 19, pal::mist, 0.3);
-    paint_mist(pl, {600, 760, pal::mist, 0.4, 380, 3.5, 0.5, 20});
+    oak(cr, 1720, sky_at(mid, 1720) + 10, 230, 19, pal::mist, 0.3);
+    paint_mist(pl, {620, 780, pal::mist, 0.35, 380, 3.5, 0.5, 20});
     const Skyline near = make_skyline(kW, 830, {{960, 500, 70}}, 10, 150, 21);
     paint_land(pl, near, {.crest = mix(pal::moor, pal::heather, 0.4), .body = mix(pal::indigo, pal::teal, 0.5), .depth = 220,
                           .patch = pal::heather, .patch_amount = 0.8, .texture = 0.14,
                           .rim = mix(pal::gold_light, pal::mist, 0.3), .rim_amount = 0.4, .seed = 22});
+    brush_land(pl, near, moor_strokes(260, 1400, 40, 0, 220));
+    // the road again where it crosses the near ground
+    cairo_save(cr);
+    land_path(cr, near, 0, kW);
+    cairo_clip(cr);
+    road(pl, rd, 480, kH, 0.5, 19);
+    cairo_restore(cr);
+    grass_crest(pl, near, 0, kW, 9, 22, mix(pal::indigo, pal::moor, 0.35), 221);
     standing_stone(cr, 300, sky_at(near, 300) + 30, 90, 240, 0.05, pal::mist, 0.05);
-    standing_stone(cr, 1640, sky_at(near, 1640) + 30, 80, 200, -0.06, pal::mist, 0.05);
+    standing_stone(cr, 1660, sky_at(near, 1660) + 30, 80, 200, -0.06, pal::mist, 0.05);
     // the book on its stone
     const double by = sky_at(near, 960) + 10;
     auto block = [=](cairo_t* c) {
@@ -1036,12 +1598,23 @@ void draw_stbg1(cairo_t* cr, const Frame& f)
     block(cr);
     fill_lit(cr, 840, by - 74, 1082, by + 60, mix(pal::stone, pal::mist, 0.3), mix(pal::stone, pal::indigo, 0.6));
     ink(cr, 3);
+    // the top face of the block, catching the book's light
+    cairo_move_to(cr, 862, by - 70);
+    cairo_line_to(cr, 1058, by - 74);
+    cairo_line_to(cr, 1050, by - 52);
+    cairo_line_to(cr, 870, by - 48);
+    cairo_close_path(cr);
+    set_colour(cr, mix(pal::mist, pal::gold_light, 0.5), 0.5);
+    cairo_fill(cr);
+    heather_bed(pl, near, 0, 780, 40, kH + 30, 26, 120, 23);
+    heather_bed(pl, near, 1520, kW, 40, kH + 30, 22, 120, 24);
     mote_trail(cr, {960, by - 120}, {900, by - 300}, {1100, by - 450}, {1000, 120}, 70, 5, 23);
     open_book(cr, 960, by - 110, 380, -0.03, 1.0);
-    paint_mist(pl, {820, 1080, mix(pal::mist, pal::heather, 0.3), 0.25, 300, 3, 0.5, 24});
-    finish(pl, 0.45, 0.45, 25);
+    paint_mist(pl, {840, 1080, mix(pal::mist, pal::heather, 0.3), 0.22, 300, 3, 0.5, 24});
+    finish(pl, 0.5, 0.5, 25);
 }
 
+// ---------------------------------------------------------------------------
 // Intro plate 2 (panorama): night over the moor, seen from high up; the pan ends
 // at Hobb's tower on its crag, the owl on the balcony beside the lit window.
 
@@ -1049,30 +1622,58 @@ void draw_stbg2(cairo_t* cr, const Frame& f)
 {
     Plate pl = make_plate(cr, f, kPanoW);
     dusk_sky(pl, 760, 0.8, 31);
-    paint_clouds(pl, {60, 520, 0.45, 340, 3.5, mix(pal::mist, pal::heather, 0.4), mix(pal::indigo, pal::heather, 0.25), 0.6, 32});
     paint_stars(pl, 520, 600, 33);
+    paint_clouds(pl, {40, 300, 0.4, 460, 4.5, mix(pal::mist, pal::heather, 0.35), mix(pal::indigo, pal::heather, 0.25), 0.45, 30});
+    paint_clouds(pl, {260, 680, 0.47, 340, 3.5, mix(mix(pal::mist, pal::amber, 0.2), pal::heather, 0.25),
+                      mix(pal::indigo, pal::heather, 0.3), 0.65, 32});
     paint_moon(cr, 1350, 230, 70);
-    const Rgb haze = mix(pal::mist, pal::heather, 0.4);
-    paint_land(pl, make_skyline(kPanoW, 770, {{600, 500, 60}, {1600, 600, 40}, {2900, 500, 70}}, 14, 260, 34),
-               {.crest = mix(pal::heather, pal::mist, 0.55), .body = mix(pal::heather, pal::teal, 0.45), .depth = 180,
-                .texture = 0.05, .haze = haze, .haze_amount = 0.35, .seed = 35});
-    castle(cr, 620, 720, 0.4, mix(mix(pal::heather, pal::mist, 0.5), pal::indigo, 0.2), mix(pal::heather, pal::indigo, 0.35), 0.7);
-    paint_mist(pl, {700, 860, pal::mist, 0.45, 460, 4.5, 0.55, 36});
+    const Rgb haze = mix(mix(pal::mist, pal::heather, 0.5), pal::indigo, 0.2);
+    far_range(pl, 745, {{300, 500, 60}, {1300, 600, 45}, {2500, 700, 80}, {3500, 500, 50}}, haze, 29);
+    paint_mist(pl, {700, 790, pal::mist, 0.35, 500, 5, 0.55, 28});
+    const Skyline far = make_skyline(kPanoW, 775, {{600, 500, 60}, {1600, 600, 40}, {2900, 500, 70}}, 14, 260, 34);
+    paint_land(pl, far, {.crest = mix(pal::heather, pal::mist, 0.35), .body = mix(mix(pal::heather, pal::teal, 0.5), pal::indigo, 0.25), .depth = 180,
+                         .texture = 0.06, .haze = haze, .haze_amount = 0.3, .rim = mix(pal::amber, pal::mist, 0.4),
+                         .rim_amount = 0.35, .seed = 35});
+    brush_land(pl, far, moor_strokes(100, 500, 18, 0.45, 350));
+    castle(cr, 620, sky_at(far, 620) + 10, 0.4, mix(pal::stone, pal::heather, 0.35), mix(pal::heather, pal::indigo, 0.3), 0.7, 0.4);
+    paint_mist(pl, {720, 870, pal::mist, 0.45, 460, 4.5, 0.55, 36});
     const Skyline moor = make_skyline(kPanoW, 880, {{1100, 700, 50}, {2000, 500, 30}}, 12, 200, 37);
     paint_land(pl, moor, {.crest = mix(pal::moor, pal::mist, 0.35), .body = mix(pal::moor, pal::indigo, 0.45), .depth = 160,
-                          .patch = pal::heather, .patch_amount = 0.6, .texture = 0.08, .haze = pal::mist, .haze_amount = 0.15,
-                          .seed = 38});
-    // a far village and its lights on the moor below
+                          .patch = pal::heather, .patch_amount = 0.6, .texture = 0.09, .haze = pal::mist, .haze_amount = 0.12,
+                          .rim = mix(pal::amber, pal::mist, 0.4), .rim_amount = 0.3, .seed = 38});
+    brush_land(pl, moor, moor_strokes(220, 1100, 24, 0.15, 380));
+    // the river: out of the far hills, past the village and away off the foot
+    const Strip water = make_strip({{1575, sky_at(far, 1575) + 6}, {1530, 800}, {1620, 835}, {1470, 880}, {1260, 925},
+                                    {1060, 975}, {900, 1040}, {760, 1110}},
+                                   {3, 7, 14, 26, 44, 70, 110, 160});
+    river(pl, water, mix(mix(pal::mist, pal::heather, 0.3), pal::amber, 0.15), mix(pal::teal, pal::indigo, 0.5), 780, kH, 39);
+    // a far village and its lights on the moor above the water
     for (int i = 0; i < 6; ++i) {
         const double hx = 900 + i * 70 + (i % 2) * 15;
         cottage(cr, hx, sky_at(moor, hx) + 14, 46, 30, (i % 3 - 1) * 4.0, mix(pal::ember, pal::ink, 0.4), 40 + i, 0.45);
     }
     Dice d(41);
     for (int i = 0; i < 40; ++i) {
-        const double lx = d.range(250, 2700);
-        glow(cr, lx, sky_at(moor, lx) + d.range(20, 160), d.range(6, 14), pal::amber, 0.6);
+        const double lx = d.range(250, 2700), ly = d.range(20, 160), lr = d.range(6, 14);
+        glow(cr, lx, sky_at(moor, lx) + ly, lr, pal::amber, 0.6);
     }
-    paint_mist(pl, {820, 1000, pal::mist, 0.3, 400, 4, 0.5, 42});
+    oak(cr, 380, sky_at(moor, 380) + 30, 150, 47, pal::mist, 0.25);
+    oak(cr, 2780, sky_at(moor, 2780) + 26, 130, 48, pal::mist, 0.25);
+    standing_stone(cr, 1760, sky_at(moor, 1760) + 30, 26, 60, 0.04, pal::mist, 0.3);
+    paint_mist(pl, {840, 1010, pal::mist, 0.28, 400, 4, 0.5, 42});
+    // near ground at the foot: heather and grass against the drop
+    const Skyline near = make_skyline(kPanoW, 1010, {{350, 500, 70}, {3500, 450, 90}}, 10, 160, 46);
+    paint_land(pl, near, {.crest = mix(pal::moor, pal::heather, 0.45), .body = mix(pal::indigo, pal::teal, 0.5), .depth = 120,
+                          .patch = pal::heather, .patch_amount = 0.7, .texture = 0.14, .rim = mix(pal::gold_light, pal::mist, 0.3),
+                          .rim_amount = 0.35, .seed = 49});
+    cairo_save(cr);
+    land_path(cr, near, 0, kPanoW);
+    cairo_clip(cr);
+    river(pl, water, mix(mix(pal::mist, pal::heather, 0.3), pal::amber, 0.15), mix(pal::teal, pal::indigo, 0.5), 780, kH, 39);
+    cairo_restore(cr);
+    grass_crest(pl, near, 0, kPanoW, 10, 24, mix(pal::indigo, pal::moor, 0.3), 50);
+    heather_bed(pl, near, 0, 700, 20, kH + 20, 14, 110, 51);
+    heather_bed(pl, near, 3150, kPanoW, 20, kH + 20, 14, 110, 52);
     // the crag under the tower, rising from below the frame
     const double tx = 2150;
     auto crag = [=](cairo_t* c) {
@@ -1085,20 +1686,66 @@ void draw_stbg2(cairo_t* cr, const Frame& f)
     shadow(cr, tx - 450, 760, 960, 340, crag, 12, 8, 10, 0.4);
     crag(cr);
     fill_lit(cr, tx - 400, 780, tx + 400, kH, mix(pal::stone, pal::mist, 0.15), mix(pal::stone, pal::indigo, 0.7));
-    ink(cr, 3.5);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    crag(cr);
+    cairo_clip(cr);
+    // the rock's facets: lit planes on the left, shade on the right, cracks
     Dice cd(43);
+    for (int i = 0; i < 22; ++i) {
+        const double cx = tx + cd.range(-330, 360), cy = cd.range(800, 1080), sz = cd.range(50, 130);
+        const bool lit = cx < tx - 40;
+        cairo_move_to(cr, cx, cy);
+        cairo_curve_to(cr, cx + sz * 0.2, cy - sz * 0.35, cx + sz * 0.5, cy - sz * 0.3, cx + sz * 0.7, cy - sz * 0.1);
+        cairo_curve_to(cr, cx + sz * 0.5, cy + sz * 0.05, cx + sz * 0.2, cy + sz * 0.1, cx, cy);
+        cairo_close_path(cr);
+        set_colour(cr, lit ? mix(pal::mist, pal::amber, 0.15) : pal::indigo, lit ? 0.16 : 0.22);
+        cairo_fill_preserve(cr);
+        set_colour(cr, pal::ink, 0.25);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+    }
     for (int i = 0; i < 16; ++i) {
         const double cx = tx + cd.range(-300, 320), cy = cd.range(830, 1060);
         cairo_move_to(cr, cx, cy);
         cairo_line_to(cr, cx + cd.range(-30, 30), cy + cd.range(20, 50));
         ink(cr, 2, 0.45);
     }
+    // moss and heather in its ledges
+    for (int i = 0; i < 60; ++i) {
+        const double mx = tx + cd.range(-320, 340), my = cd.range(800, 1060);
+        ellipse(cr, mx, my, cd.range(6, 16), cd.range(3, 6));
+        set_colour(cr, cd.next() < 0.5 ? mix(pal::moor, pal::gold_light, 0.2) : mix(pal::heather, pal::mist, 0.2), 0.5);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    crag(cr);
+    ink(cr, 3.5);
     const double ry = tower(cr, tx, 820, 760, 0);
     hobb(cr, tx + 120, ry - 26, 120);
     // a few pages of the great book glinting in the window light
     glow(cr, tx, ry - 60, 160, pal::gold_light, 0.25);
-    paint_mist(pl, {960, kH + 40, mix(pal::mist, pal::indigo, 0.4), 0.35, 300, 3, 0.55, 44});
+    paint_mist(pl, {960, kH + 40, mix(pal::mist, pal::indigo, 0.4), 0.3, 300, 3, 0.55, 44});
     finish(pl, 0.4, 0.5, 45);
+}
+
+// Indoors the light comes from a few flames: what is far from all of them sinks
+// into the dark, which gives a room its depth.
+struct Flame {
+    double x, y, reach;
+};
+
+void candle_light(Plate& pl, const std::vector<Flame>& lights, double dark)
+{
+    pl.each_pixel(0, pl.h, [&](int x, int y, std::uint32_t& px) {
+        double lit = 0;
+        for (const Flame& l : lights) {
+            const double dx = (x - l.x) / l.reach, dy = (y - l.y) / l.reach;
+            lit = std::max(lit, std::exp(-(dx * dx + dy * dy) * 2.2));
+        }
+        const Rgb c = colour_of(px);
+        px = pack(mix(scaled(c, 1.0 - dark * (1 - lit)), mix(c, pal::amber, 0.08), lit * 0.5), 1.0);
+    });
 }
 
 // Intro plate 3 (panorama): the tower room on the night of the storm. Shelves of
@@ -1301,6 +1948,7 @@ void draw_stbg3(cairo_t* cr, const Frame& f)
     flying_page(cr, book_x - 120, 300, 55, 0.4, 0.5);
     flying_page(cr, book_x - 380, 250, 50, -0.2, 0.3);
     barnaby(cr, barn_x, 900, 420, -1, true);
+    candle_light(pl, {{1400, 640, 900}, {book_x, 560, 1000}, {1640, 380, 600}}, 0.5);
     finish(pl, 0.45, 0.5, 54);
 }
 
@@ -1312,66 +1960,86 @@ void draw_stbg4(cairo_t* cr, const Frame& f)
 {
     Plate pl = make_plate(cr, f, kPanoW);
     dusk_sky(pl, 640, 1.0, 61);
-    paint_clouds(pl, {60, 460, 0.5, 320, 3.5, mix(pal::mist, pal::heather, 0.4), mix(pal::indigo, pal::heather, 0.25), 0.65, 62});
     paint_stars(pl, 420, 480, 63);
+    paint_clouds(pl, {30, 260, 0.4, 460, 4.5, mix(pal::mist, pal::heather, 0.35), mix(pal::indigo, pal::heather, 0.25), 0.45, 60});
+    paint_clouds(pl, {180, 560, 0.5, 320, 3.5, mix(mix(pal::mist, pal::amber, 0.2), pal::heather, 0.25),
+                      mix(pal::indigo, pal::heather, 0.3), 0.65, 62});
     paint_moon(cr, 2700, 190, 60);
-    const Rgb haze = mix(pal::mist, pal::heather, 0.4);
-    paint_land(pl, make_skyline(kPanoW, 650, {{900, 500, 80}, {2100, 600, 60}, {3300, 500, 90}}, 14, 260, 64),
-               {.crest = mix(pal::heather, pal::mist, 0.55), .body = mix(pal::heather, pal::teal, 0.45), .depth = 160,
-                .texture = 0.05, .haze = haze, .haze_amount = 0.35, .seed = 65});
-    paint_mist(pl, {590, 720, pal::mist, 0.4, 440, 4.5, 0.55, 66});
+    const Rgb haze = mix(mix(pal::mist, pal::heather, 0.5), pal::indigo, 0.2);
+    far_range(pl, 615, {{600, 500, 50}, {1500, 500, 70}, {2600, 600, 50}, {3600, 400, 60}}, haze, 59);
+    paint_mist(pl, {570, 660, pal::mist, 0.3, 500, 5, 0.55, 58});
+    const Skyline far = make_skyline(kPanoW, 650, {{900, 500, 80}, {2100, 600, 60}, {3300, 500, 90}}, 14, 260, 64);
+    paint_land(pl, far, {.crest = mix(pal::heather, pal::mist, 0.35), .body = mix(mix(pal::heather, pal::teal, 0.5), pal::indigo, 0.25), .depth = 160,
+                         .texture = 0.06, .haze = haze, .haze_amount = 0.3, .rim = mix(pal::amber, pal::mist, 0.4),
+                         .rim_amount = 0.35, .seed = 65});
+    brush_land(pl, far, moor_strokes(110, 500, 20, 0.45, 650));
+    paint_mist(pl, {600, 740, pal::mist, 0.4, 440, 4.5, 0.55, 66});
     const Skyline hills = make_skyline(kPanoW, 760, {{380, 340, 260}, {1150, 420, 110}, {2700, 500, 60}}, 14, 200, 67);
-    paint_land(pl, hills, {.crest = mix(pal::moor, pal::mist, 0.3), .body = mix(pal::moor, pal::indigo, 0.4), .depth = 220,
+    paint_land(pl, hills, {.crest = mix(pal::moor, pal::mist, 0.3), .body = mix(pal::moor, pal::indigo, 0.45), .depth = 220,
                            .patch = pal::heather, .patch_amount = 0.75, .texture = 0.1,
                            .rim = mix(pal::amber, pal::ember, 0.3), .rim_amount = 0.45, .seed = 68});
-    const double ry = tower(cr, 380, sky_at(hills, 380) + 14, 340, 0.1);
-    // the river winding from the hills across the middle of the plate
-    auto river = [](cairo_t* c) {
-        cairo_move_to(c, 1250, 770);
-        cairo_curve_to(c, 1400, 800, 1300, 860, 1500, 900);
-        cairo_curve_to(c, 1700, 950, 1900, 960, 2050, kH + 10);
-        cairo_line_to(c, 1750, kH + 10);
-        cairo_curve_to(c, 1650, 980, 1420, 940, 1330, 900);
-        cairo_curve_to(c, 1180, 850, 1310, 800, 1230, 772);
-        cairo_close_path(c);
-    };
-    river(cr);
+    brush_land(pl, hills, moor_strokes(240, 1100, 28, 0.1, 680));
+    // the road from the tower door down the hill, over the bridge and on through
+    // the village out of the picture
+    const double tower_base = sky_at(hills, 380) + 14;
+    const Strip lane = make_strip({{392, tower_base - 2}, {520, 560}, {700, 700}, {960, 800}, {1250, 868}, {1560, 880}, {1880, 884},
+                                   {2250, 872}, {2700, 880}, {3250, 890}, {3950, 900}},
+                                  {8, 14, 22, 30, 38, 42, 44, 46, 50, 54, 58});
+    road(pl, lane, 500, 900, 0.2, 669);
+    const double ry = tower(cr, 380, tower_base, 340, 0.1);
+    // the river, out of the far hills, winding under the bridge and off the foot
+    const Strip water = make_strip({{1830, sky_at(far, 1830) + 4}, {1770, 680}, {1880, 730}, {1720, 790}, {1560, 870},
+                                    {1620, 960}, {1720, 1110}},
+                                   {3, 9, 22, 50, 110, 190, 300});
+    const Rgb water_far = mix(mix(pal::mist, pal::teal, 0.3), pal::ember, 0.12), water_near = mix(pal::teal, pal::indigo, 0.55);
+    river(pl, water, water_far, water_near, 640, kH, 69);
+    // a stone bridge over it, the road on its back
     {
-        Pattern p(cairo_pattern_create_linear(0, 770, 0, kH));
-        add_stop(p.get(), 0, mix(pal::mist, pal::teal, 0.3));
-        add_stop(p.get(), 1, mix(pal::teal, pal::indigo, 0.4));
-        cairo_set_source(cr, p.get());
-    }
-    cairo_fill_preserve(cr);
-    ink(cr, 2.5, 0.7);
-    cairo_save(cr);
-    river(cr);
-    cairo_clip(cr);
-    Dice rd(69);
-    for (int i = 0; i < 70; ++i) {
-        const double x = rd.range(1250, 2050), y = rd.range(780, kH);
-        cairo_move_to(cr, x - 20, y);
-        cairo_line_to(cr, x + 20, y);
-    }
-    set_colour(cr, mix(pal::mist, kWhite, 0.4), 0.35);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    // a stone bridge over it
-    {
-        const double bx = 1560, by = 915;
-        cairo_move_to(cr, bx - 190, by + 10);
-        cairo_curve_to(cr, bx - 100, by - 50, bx + 100, by - 50, bx + 190, by + 10);
-        cairo_line_to(cr, bx + 190, by + 40);
-        cairo_line_to(cr, bx + 110, by + 40);
-        cairo_curve_to(cr, bx + 90, by - 10, bx - 90, by - 10, bx - 110, by + 40);
-        cairo_line_to(cr, bx - 190, by + 40);
-        cairo_close_path(cr);
-        fill_lit(cr, bx - 190, by - 50, bx + 190, by + 40, mix(pal::stone, pal::mist, 0.3), mix(pal::stone, pal::indigo, 0.6));
+        const double bx = 1560, by = 872;
+        auto arch = [=](cairo_t* c) {
+            cairo_move_to(c, bx - 170, by + 14);
+            cairo_curve_to(c, bx - 90, by - 36, bx + 90, by - 36, bx + 170, by + 14);
+            cairo_line_to(c, bx + 170, by + 40);
+            cairo_line_to(c, bx + 100, by + 40);
+            cairo_curve_to(c, bx + 80, by - 4, bx - 80, by - 4, bx - 100, by + 40);
+            cairo_line_to(c, bx - 170, by + 40);
+            cairo_close_path(c);
+        };
+        // the arch's dark reflection and shadow in the water
+        ellipse(cr, bx + 10, by + 52, 110, 14);
+        set_colour(cr, mix(pal::indigo, pal::ink, 0.5), 0.5);
+        cairo_fill(cr);
+        shadow(cr, bx - 190, by - 40, 380, 90, arch, 8, 6, 6, 0.4);
+        arch(cr);
+        fill_lit(cr, bx - 170, by - 36, bx + 170, by + 40, mix(pal::stone, pal::mist, 0.35), mix(pal::stone, pal::indigo, 0.6));
+        cairo_new_path(cr);
+        cairo_save(cr);
+        arch(cr);
+        cairo_clip(cr);
+        for (int k = 0; k < 14; ++k) {
+            const double sx = bx - 165 + k * 25;
+            cairo_move_to(cr, sx, by - 40);
+            cairo_line_to(cr, sx, by + 44);
+        }
+        for (double yy = by - 10; yy < by + 40; yy += 14) {
+            cairo_move_to(cr, bx - 180, yy);
+            cairo_curve_to(cr, bx - 60, yy - 20, bx + 60, yy - 20, bx + 180, yy);
+        }
+        set_colour(cr, pal::ink, 0.25);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        arch(cr);
         ink(cr, 3);
+        // the parapet
+        cairo_move_to(cr, bx - 176, by + 8);
+        cairo_curve_to(cr, bx - 90, by - 44, bx + 90, by - 44, bx + 176, by + 8);
+        ink(cr, 9, 1, true);
+        set_colour(cr, mix(pal::stone, pal::mist, 0.45));
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
     }
     // the village of crooked roofs on the right
-    const Skyline near = make_skyline(kPanoW, 940, {{2600, 600, 50}}, 10, 150, 70);
     struct H {
         double x, w, h, lean;
         Rgb roof;
@@ -1380,8 +2048,21 @@ void draw_stbg4(cairo_t* cr, const Frame& f)
                         {2560, 160, 120, -12, mix(pal::teal, pal::moor, 0.4)}, {2760, 200, 150, 8, mix(pal::ember, pal::gold_dark, 0.4)},
                         {2990, 150, 110, -6, mix(pal::heather, pal::ember, 0.3)}};
     for (const H& h : houses) cottage(cr, h.x, sky_at(hills, h.x + h.w / 2) + 60, h.w, h.h, h.lean, h.roof, static_cast<std::uint32_t>(h.x));
+    oak(cr, 2080, sky_at(hills, 2080) + 70, 200, 670, pal::mist, 0.1);
+    oak(cr, 3250, sky_at(hills, 3250) + 64, 230, 671, pal::mist, 0.1);
+    const Skyline near = make_skyline(kPanoW, 945, {{2600, 600, 50}, {700, 500, 40}}, 10, 150, 70);
     paint_land(pl, near, {.crest = mix(pal::moor, pal::heather, 0.4), .body = mix(pal::indigo, pal::teal, 0.5), .depth = 160,
-                          .patch = pal::heather, .patch_amount = 0.7, .texture = 0.14, .seed = 71});
+                          .patch = pal::heather, .patch_amount = 0.7, .texture = 0.14, .rim = mix(pal::gold_light, pal::mist, 0.3),
+                          .rim_amount = 0.3, .seed = 71});
+    brush_land(pl, near, moor_strokes(150, 1200, 34, 0, 710));
+    cairo_save(cr);
+    land_path(cr, near, 0, kPanoW);
+    cairo_clip(cr);
+    river(pl, water, water_far, water_near, 640, kH, 69);
+    cairo_restore(cr);
+    grass_crest(pl, near, 0, kPanoW, 10, 24, mix(pal::indigo, pal::moor, 0.3), 72);
+    heather_bed(pl, near, 0, 1250, 20, kH + 20, 22, 110, 73);
+    heather_bed(pl, near, 2150, kPanoW, 20, kH + 20, 24, 110, 74);
     // the storm of pages: a ribbon from the tower's window across the sky, the
     // last ones settling over the roofs
     mote_trail(cr, {380, ry - 60}, {1000, 100}, {1900, 500}, {2800, 380}, 160, 5, 72);
@@ -1393,7 +2074,7 @@ void draw_stbg4(cairo_t* cr, const Frame& f)
         const double y = u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y + pd.range(-90, 90);
         flying_page(cr, x, y, pd.range(36, 64), pd.range(-1.2, 1.2), pd.range(-0.5, 0.5));
     }
-    paint_mist(pl, {880, kH + 40, mix(pal::mist, pal::indigo, 0.3), 0.3, 320, 3, 0.55, 74});
+    paint_mist(pl, {880, kH + 40, mix(pal::mist, pal::indigo, 0.3), 0.28, 320, 3, 0.55, 74});
     finish(pl, 0.4, 0.5, 75);
 }
 
@@ -1548,6 +2229,7 @@ void draw_stbg5(cairo_t* cr, const Frame& f)
     paint_page_sheet(cr, 960, 470, 820, 760, -0.015, true, 82);
     // a faint gold light on it, where the rhyme will glow
     glow(cr, 960, 440, 420, pal::gold_light, 0.12);
+    candle_light(pl, {{230, 430, 1500}, {960, 470, 1100}}, 0.45);
     finish(pl, 0.45, 0.55, 83);
 }
 
@@ -1709,14 +2391,25 @@ void draw_outro1(cairo_t* cr, const Frame& f)
 {
     Plate pl = make_plate(cr, f, kW);
     dusk_sky(pl, 640, 0.9, 91);
-    paint_clouds(pl, {60, 420, 0.42, 300, 3.2, mix(pal::mist, pal::heather, 0.4), mix(pal::indigo, pal::heather, 0.25), 0.55, 92});
     paint_stars(pl, 300, 480, 93);
+    paint_clouds(pl, {30, 260, 0.4, 420, 4.5, mix(pal::mist, pal::heather, 0.35), mix(pal::indigo, pal::heather, 0.25), 0.45, 90});
+    paint_clouds(pl, {220, 600, 0.46, 300, 3.2, mix(mix(pal::mist, pal::amber, 0.2), pal::heather, 0.25),
+                      mix(pal::indigo, pal::heather, 0.3), 0.6, 92});
     paint_moon(cr, 330, 190, 60);
+    const Rgb haze = mix(mix(pal::mist, pal::heather, 0.5), pal::indigo, 0.2);
+    far_range(pl, 610, {{200, 400, 50}, {900, 500, 70}, {1900, 300, 40}}, haze, 89);
+    paint_mist(pl, {560, 660, pal::mist, 0.3, 460, 5, 0.55, 88});
     const Skyline far = make_skyline(kW, 650, {{1560, 320, 200}, {400, 400, 40}}, 12, 220, 94);
-    paint_land(pl, far, {.crest = mix(pal::heather, pal::mist, 0.45), .body = mix(pal::heather, pal::teal, 0.45), .depth = 160,
-                         .texture = 0.06, .haze = mix(pal::mist, pal::heather, 0.3), .haze_amount = 0.2, .seed = 95});
-    castle(cr, 1560, sky_at(far, 1560) + 40, 0.95, mix(mix(pal::stone, pal::heather, 0.3), pal::indigo, 0.25),
-           mix(pal::heather, pal::indigo, 0.45), 1.0);
+    paint_land(pl, far, {.crest = mix(pal::heather, pal::mist, 0.35), .body = mix(mix(pal::heather, pal::teal, 0.5), pal::indigo, 0.25),
+                         .depth = 160, .patch = pal::heather, .patch_amount = 0.4, .texture = 0.07, .haze = haze, .haze_amount = 0.2,
+                         .rim = mix(pal::gold_light, pal::mist, 0.4), .rim_amount = 0.4, .seed = 95});
+    brush_land(pl, far, moor_strokes(200, 700, 24, 0.3, 950));
+    // the road winding up the castle hill from the foot of the picture
+    const double gate = sky_at(far, 1560) + 40;
+    const Strip rd = make_strip({{1560, gate}, {1500, 520}, {1640, 590}, {1520, 680}, {1650, 790}, {1600, 900}, {1660, 1110}},
+                                {10, 16, 24, 36, 56, 84, 120});
+    road(pl, rd, 480, kH, 0.3, 951);
+    castle(cr, 1560, gate, 0.95, mix(pal::stone, pal::heather, 0.3), mix(pal::heather, pal::indigo, 0.35), 1.0, 0.15);
     glow(cr, 1560, sky_at(far, 1560) - 230, 220, pal::gold_light, 0.45);
     mote_trail(cr, {250, 420}, {600, 100}, {1200, 80}, {1560, sky_at(far, 1560) - 230}, 120, 5, 96);
     Dice pd(97);
@@ -1732,8 +2425,17 @@ void draw_outro1(cairo_t* cr, const Frame& f)
     paint_land(pl, near, {.crest = mix(pal::moor, pal::heather, 0.4), .body = mix(pal::indigo, pal::teal, 0.5), .depth = 200,
                           .patch = pal::heather, .patch_amount = 0.7, .texture = 0.12,
                           .rim = mix(pal::gold_light, pal::mist, 0.3), .rim_amount = 0.4, .seed = 100});
-    oak(cr, 230, sky_at(near, 230) + 12, 300, 101, pal::mist, 0.1);
-    standing_stone(cr, 1760, sky_at(near, 1760) + 20, 70, 170, -0.05, pal::mist, 0.05);
+    brush_land(pl, near, moor_strokes(220, 1300, 36, 0, 1000));
+    cairo_save(cr);
+    land_path(cr, near, 0, kW);
+    cairo_clip(cr);
+    road(pl, rd, 480, kH, 0.3, 951);
+    cairo_restore(cr);
+    grass_crest(pl, near, 0, kW, 9, 22, mix(pal::indigo, pal::moor, 0.35), 1001);
+    oak(cr, 230, sky_at(near, 230) + 12, 320, 101, pal::mist, 0.0);
+    standing_stone(cr, 1800, sky_at(near, 1800) + 20, 70, 170, -0.05, pal::mist, 0.05);
+    heather_bed(pl, near, 0, 560, 30, kH + 20, 14, 120, 1002);
+    heather_bed(pl, near, 1360, kW, 30, kH + 20, 14, 120, 1003);
     // the hanging scroll
     const double sx0 = 600, sx1 = 1320, sy0 = 196, sy1 = 716;
     auto scroll = [=](cairo_t* c) {
@@ -1804,11 +2506,22 @@ void draw_outro2(cairo_t* cr, const Frame& f)
               {{960, 640, 700, 200, mix(pal::amber, pal::gold_light, 0.5), 0.5}, {960, 300, 400, 300, pal::mist, 0.1}}, 111);
     paint_clouds(pl, {120, 520, 0.45, 300, 3.5, mix(pal::amber, pal::parchment, 0.4), mix(pal::heather, pal::ember, 0.3), 0.65, 112});
     paint_stars(pl, 120, 260, 113);
+    const Skyline back = make_skyline(kW, 610, {{300, 400, 60}, {1500, 500, 50}}, 10, 260, 109);
+    paint_land(pl, back, {.crest = mix(mix(pal::heather, pal::amber, 0.3), pal::mist, 0.3), .body = mix(pal::heather, pal::teal, 0.35),
+                          .depth = 140, .texture = 0.04, .haze = mix(pal::parchment, pal::heather, 0.5), .haze_amount = 0.35,
+                          .rim = pal::gold_light, .rim_amount = 0.5, .seed = 110});
+    paint_mist(pl, {560, 660, mix(pal::parchment, pal::mist, 0.5), 0.35, 460, 5, 0.55, 108});
     const Skyline far = make_skyline(kW, 640, {{960, 420, 190}, {200, 300, 50}, {1750, 300, 60}}, 10, 220, 114);
     paint_land(pl, far, {.crest = mix(pal::heather, pal::amber, 0.25), .body = mix(pal::heather, pal::teal, 0.4), .depth = 160,
-                         .texture = 0.06, .haze = mix(pal::parchment, pal::heather, 0.4), .haze_amount = 0.25,
-                         .rim = pal::gold_light, .rim_amount = 0.6, .seed = 115});
+                         .patch = pal::heather, .patch_amount = 0.4, .texture = 0.07, .haze = mix(pal::parchment, pal::heather, 0.4),
+                         .haze_amount = 0.2, .rim = pal::gold_light, .rim_amount = 0.6, .seed = 115});
+    brush_land(pl, far, {.lit = mix(pal::amber, pal::moor, 0.4), .dark = mix(pal::heather, pal::indigo, 0.4), .reach = 200,
+                         .per_1000 = 800, .len = 24, .width = 3, .alpha = 0.3, .seed = 1150});
     const double ctop = sky_at(far, 960) + 40;
+    // the road from the castle gate down to the green and away past it
+    const Strip rd = make_strip({{960, ctop}, {1010, 560}, {905, 640}, {1060, 720}, {1320, 800}, {1520, 900}, {1640, 1110}},
+                                {12, 18, 28, 44, 64, 90, 130});
+    road(pl, rd, 450, kH, 0.1, 1151);
     // the book's light rising from the castle
     {
         cairo_save(cr);
@@ -1832,6 +2545,14 @@ void draw_outro2(cairo_t* cr, const Frame& f)
     paint_land(pl, green, {.crest = mix(pal::moor, pal::amber, 0.2), .body = mix(pal::moor, pal::indigo, 0.45), .depth = 260,
                            .patch = pal::heather, .patch_amount = 0.4, .texture = 0.1, .rim = pal::gold_light,
                            .rim_amount = 0.5, .seed = 118});
+    brush_land(pl, green, {.lit = mix(pal::amber, pal::moor, 0.45), .dark = mix(pal::indigo, pal::teal, 0.5), .reach = 300,
+                           .per_1000 = 1300, .len = 34, .width = 4, .alpha = 0.3, .seed = 1180});
+    cairo_save(cr);
+    land_path(cr, green, 0, kW);
+    cairo_clip(cr);
+    road(pl, rd, 450, kH, 0.1, 1151);
+    cairo_restore(cr);
+    grass_crest(pl, green, 0, kW, 10, 20, mix(pal::indigo, pal::moor, 0.4), 1181);
     cottage(cr, 130, sky_at(green, 200) + 40, 200, 150, -8, mix(pal::ember, pal::ink, 0.3), 119);
     cottage(cr, 1620, sky_at(green, 1700) + 40, 210, 160, 10, mix(pal::heather, pal::ink, 0.2), 120);
     // lantern strings across the green
@@ -1885,6 +2606,8 @@ void draw_outro2(cairo_t* cr, const Frame& f)
     hobb(cr, 1443, 642, 110);
     Dice fd(121);
     for (int i = 0; i < 9; ++i) fairy(cr, fd.range(520, 1400), fd.range(500, 700), fd.range(12, 22));
+    heather_bed(pl, green, 0, 470, 120, kH + 20, 10, 120, 1182);
+    heather_bed(pl, green, 1560, kW, 160, kH + 20, 10, 120, 1183);
     paint_mist(pl, {900, kH + 40, mix(pal::mist, pal::indigo, 0.4), 0.25, 320, 3, 0.55, 122});
     finish(pl, 0.4, 0.55, 123);
 }
