@@ -525,6 +525,27 @@ TEST_F(BakedAudio, EveryBankEffectIsThereDecodesAndSoundsLikeAFinishedEffect)
     }
 }
 
+TEST_F(BakedAudio, CardSoundsArePaperySoftNotHiss)
+{
+    // Heard hundreds of times a game: card on card is papery and soft, with almost nothing
+    // above 9 kHz (a plain noise burst through a wide band-pass keeps a tenth of its energy
+    // up there and hisses). The flip ripple's chime sits well below 9 kHz too.
+    for (const char* name : {"solitaire/card-stable.ogg", "solitaire/card-column.ogg",
+                             "solitaire/card-takeout.ogg", "solitaire/turnallup.ogg"}) {
+        SCOPED_TRACE(name);
+        const synth::Decoded d = synth::decode_ogg(read_bytes(data_ / "sound" / name));
+        ASSERT_FALSE(d.audio.l.empty());
+        synth::Biquad hp1 = synth::Biquad::highpass(9000, 0.707), hp2 = synth::Biquad::highpass(9000, 0.707);
+        double all = 0.0, high = 0.0;
+        for (float v : d.audio.l) {
+            const double y = hp2.run(hp1.run(v));
+            all += static_cast<double>(v) * v;
+            high += y * y;
+        }
+        EXPECT_LT(10.0 * std::log10(high / all), -20.0);  // under 1 % of the energy
+    }
+}
+
 TEST_F(BakedAudio, LoopingEffectsAndTracksJoinWithoutASeam)
 {
     std::vector<fs::path> files;
