@@ -286,19 +286,27 @@ void popup_shoptutorial() {
     const float cx = static_cast<float>(screen_cx), cy = static_cast<float>(screen_cy);
     const bool narrow = screen_w == 1440;
     constexpr int kLine = 32;
+    auto lines = [](int k, int width) { return static_cast<float>(wraplines(menutxt(42, k), width, 3).size()); };
+    // The notes are pinned so that all of each lies on the screen: the big sheet under the title,
+    // the goods note over its foot, the pockets at the bottom left and the play note at the bottom.
     drawtext(upper_latin1(menutxt(42, 1)), cx, cy - 520, ALIGN_CENTRE, 9);
-    drawimg_ex(tut_image[3], narrow ? cx + 150 : cx + 170, cy - 120, 0, narrow ? 0.95f : 1.0f, 1, 0);
-    drawtextwrapped(menutxt(42, 2), cx, cy - 470, 600, kLine, ALIGN_CENTRE, 3);
+    drawimg_ex(tut_image[3], narrow ? cx + 150 : cx + 170, cy - 100, 0, narrow ? 0.95f : 1.0f, 1, 0);
+    const float sheet_top = cy - 480;
+    drawtextwrapped(menutxt(42, 2), cx, sheet_top + 40, 600, kLine, ALIGN_CENTRE, 3);
     // The wild-card text starts under the welcome however many lines that took.
-    const float below = cy - 470 + kLine * static_cast<float>(wraplines(menutxt(42, 2), 600, 3).size()) + 12;
-    drawtextwrapped(menutxt(42, 3), cx, std::max(cy - 400, below), 600, kLine, ALIGN_CENTRE, 3);
-    drawimg(tut_image[2], cx, cy + 140);
-    drawtextwrapped(menutxt(42, 4), cx, cy + 120, 400, kLine, ALIGN_CENTRE, 3);
-    drawimg(tut_image[4], 275, cy + 435);
-    drawtextwrapped(menutxt(42, 5), 265, cy + 240, 400, kLine, ALIGN_CENTRE, 3);
-    const float play_y = cy + (narrow ? 470 : 460);
-    drawimg(tut_image[1], cx, play_y);
-    drawtextwrapped(menutxt(42, 6), cx, play_y - 140, 300, kLine, ALIGN_CENTRE, 3);
+    const float below = sheet_top + 40 + kLine * lines(2, 600) + 12;
+    drawtextwrapped(menutxt(42, 3), cx, below, 600, kLine, ALIGN_CENTRE, 3);
+    // A note's text stands in the middle of the note below its pin, however many lines it takes.
+    const float goods_y = cy + 85;
+    drawimg(tut_image[2], cx, goods_y);
+    drawtextwrapped(menutxt(42, 4), cx, goods_y + 12 - kLine * lines(4, 400) / 2, 400, kLine, ALIGN_CENTRE, 3);
+    const float pockets_y = static_cast<float>(screen_h) - 240;
+    drawimg(tut_image[4], 275, pockets_y);
+    drawtextwrapped(menutxt(42, 5), 265, pockets_y - 190, 400, kLine, ALIGN_CENTRE, 3);
+    const float play_y = static_cast<float>(screen_h) - 190;
+    const float play_x = narrow ? cx + 60 : cx + 80;
+    drawimg(tut_image[1], play_x, play_y);
+    drawtextwrapped(menutxt(42, 6), play_x, play_y - 135, 300, kLine, ALIGN_CENTRE, 3);
     if (button(screen_w - 160, 50, 3, 2, menutxt(42, 7)) == 3 || (key_esc == 1 && esc_cooldown == 30)) popup_phase = 2;
 }
 
