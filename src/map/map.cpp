@@ -24,11 +24,13 @@ float map_scroll = 0, map_scroll_target = 0;
 int map_frame = 0;
 int map_editor = -1;
 float scrollpanel_x = 0, scrollpanel_y = -400, scrollpanel_target_y = -400;
+int scrollpanel_open = 1;   // 1 unrolled over the map, 0 rolled up to its lower rod at the top edge
 int map_hovered = 0;
 
 namespace {
 
 constexpr int kSndUnlock = 4, kSndLineout = 7, kSndSaved = 9, kSndStep = 20, kSndSelect = 32;
+constexpr int kSndUnroll = 5, kSndRollUp = 6;   // menu/turnup.ogg, menu/turndown.ogg
 constexpr int kTowerX = 2810;
 constexpr int kStickerAlbum = 508;
 // The unlock animation is over by then: lock gone, road dots in, burst at 140.
@@ -147,8 +149,19 @@ void draw_roads(float alpha, int lr) {
     }
 }
 
+// The task scroll is 540 x 560; its rods span the whole width, the paper about 400 px of it.
+constexpr float kScrollHalfW = 200, kScrollHalfH = 270;
+constexpr float kScrollOpenY = 280, kScrollRolledY = 280 - 480;   // rolled up: the lower rod shows
+constexpr int kScrollRollsUpAt = 450;                             // frames on the map, unless pointed at
+
+bool pointer_on_scroll() {
+    return std::abs(mouse_x - scrollpanel_x) < kScrollHalfW && mouse_y > scrollpanel_y - kScrollHalfH &&
+           mouse_y < scrollpanel_y + kScrollHalfH;
+}
+
 void draw_dots(float alpha, int lr) {
-    const bool can_hover = popup_state == 0 && map_editor != 1;
+    // A dot under the task scroll is neither pointed at nor chosen through it.
+    const bool can_hover = popup_state == 0 && map_editor != 1 && !pointer_on_scroll();
     for (int i = 1; i <= MAP_POINTS; ++i) {
         if (!point_exists(i)) continue;
         const float X = mappoint_x[i] + map_scroll, Y = static_cast<float>(mappoint_y[i]);
@@ -235,8 +248,20 @@ void drawmappoints(float alpha) {
 void drawmapscroll() {
     const int P = player();
     const int lr = reached();
-    if (map_frame == 1) scrollpanel_x = static_cast<float>(lr > 90 ? 400 : screen_w - 400);
-    if (map_frame > 70) scrollpanel_target_y = 280;
+    if (map_frame == 1) {
+        scrollpanel_x = static_cast<float>(lr > 90 ? 400 : screen_w - 400);
+        scrollpanel_open = 1;
+    }
+    // It unrolls as the map opens, shows what is done, and rolls up out of the way of the level
+    // dots after a while; a click on it rolls it up or down.
+    const bool shown = map_frame > 70 && scrollpanel_y > kScrollRolledY + 20;
+    if (shown && map_frame == kScrollRollsUpAt && !pointer_on_scroll()) scrollpanel_open = 0;
+    if (map_frame > 70 && popup_state == 0 && mouse_hit1 == 1 && fade_mode == 1 && pointer_on_scroll()) {
+        mouse_hit1 = 0;
+        scrollpanel_open = 1 - scrollpanel_open;
+        playsound(scrollpanel_open ? kSndUnroll : kSndRollUp, static_cast<int>(scrollpanel_x));
+    }
+    if (map_frame > 70) scrollpanel_target_y = scrollpanel_open ? kScrollOpenY : kScrollRolledY;
     scrollpanel_y += (scrollpanel_target_y - scrollpanel_y) * 0.1f;
     SetAlpha(1);
     SetScale(1, 1);
@@ -280,7 +305,8 @@ void mapbuttons() {
         const int waiting = map_stickers_waiting(&sticker_state[P][1]);
         if (waiting > 0) {
             drawimg(sticker_counter, static_cast<float>(screen_cx + 420), static_cast<float>(screen_h - 80));
-            drawtext("+" + std::to_string(waiting), static_cast<float>(screen_cx + 418), static_cast<float>(screen_h - 97),
+            // The number stands on the pill in the picture's upper part, above the two stickers.
+            drawtext("+" + std::to_string(waiting), static_cast<float>(screen_cx + 419), static_cast<float>(screen_h - 112),
                      ALIGN_CENTRE, 2);
         }
     }
@@ -463,6 +489,7 @@ void map_register_state() {
     registry_float("scrollpanel_x", &scrollpanel_x);
     registry_float("scrollpanel_y", &scrollpanel_y);
     registry_float("scrollpanel_target_y", &scrollpanel_target_y);
+    registry_int("scrollpanel_open", &scrollpanel_open);
     registry_getter("map_stickers_waiting", [] {
         return current_player >= 0 && current_player <= 16 ? map_stickers_waiting(&sticker_state[current_player][1]) : 0;
     });

@@ -293,7 +293,7 @@ void draw_sticker_counter(int x, int y) {
     const int n = stickers_waiting();
     if (n <= 0) return;
     drawimg(counter, static_cast<float>(x), static_cast<float>(y));
-    drawtext("+" + std::to_string(n), static_cast<float>(x - 2), static_cast<float>(y - 17), ALIGN_CENTRE, 2);
+    drawtext("+" + std::to_string(n), static_cast<float>(x - 1), static_cast<float>(y - 32), ALIGN_CENTRE, 2);
 }
 
 void open_album() {
