@@ -194,7 +194,14 @@ namespace {
 // about the same middle line.
 void panel(const Image& img, float x, float y, float title_dy, int room, const std::string& title, int sparkle_dx,
            int sparkle_top) {
+    // The fog is part of the dimmed scene behind the panel: it darkens with it, only less deeply,
+    // so the panel still stands in a band of mist rather than in a bright cloud.
+    int cr, cg, cb;
+    GetColor(cr, cg, cb);
+    const float k = 0.35f + 0.65f * std::clamp(dim, 0.0f, 1.0f);
+    SetColor(static_cast<int>(cr * k), static_cast<int>(cg * k), static_cast<int>(cb * k));
     drawfog();
+    SetColor(cr, cg, cb);
     drawmapglow(GetAlpha(), 0);
     drawimg(img, x, y);
     std::string t = upper_latin1(title);
