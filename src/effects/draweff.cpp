@@ -776,6 +776,11 @@ void kind_mapsticker(int s) {
     }
     if (age == 1) playsound(81, static_cast<int>(eff_x[s]));
     if (age == 50) playsound(80, static_cast<int>(eff_x[s]));
+    if (effect_hooks.sticker_flight_alpha) {
+        const float keep = std::clamp(effect_hooks.sticker_flight_alpha(), 0.0f, 1.0f);
+        alpha *= keep;
+        g *= keep;
+    }
     look(rot, sc, sc);
     fx_alpha(alpha);
     fx_put(sticker(k), eff_x[s], eff_y[s]);

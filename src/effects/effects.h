@@ -159,6 +159,7 @@ struct EffectHooks {
     // Stickers and the map.
     const Image* (*sticker_picture)(int s) = nullptr;            // sticker 1..20
     const Image* stickereffect = nullptr;                        // 36 frames
+    float (*sticker_flight_alpha)() = nullptr;   // 0..1: flying stickers give way to what is over the album
     float (*map_scroll)() = nullptr;
     const Image* map_implosion = nullptr;                        // 56 frames
     const Image* cardblow = nullptr;                             // 32 frames (the bowling power-up)

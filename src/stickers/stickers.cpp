@@ -128,7 +128,8 @@ void stickerhelp(int base) {
     shade(base, 1);
     const float cx = static_cast<float>(screen_cx), cy = static_cast<float>(screen_cy);
     drawimg(tut, cx, cy);
-    drawtext(gametxt(kTextSection, 1), cx, cy - 450, ALIGN_CENTRE, 9);
+    // The title on the ribbon across the page's top (its middle 90 px below the page's top edge).
+    drawtext(gametxt(kTextSection, 1), cx, cy - 473, ALIGN_CENTRE, 9);
     drawtextwrapped(gametxt(kTextSection, 4), cx, cy - 350, 700, 33, ALIGN_CENTRE, 3);
     drawtextwrapped(gametxt(kTextSection, 5), cx - 170, cy + 150, 500, 33, ALIGN_CENTRE, 3);
     for (int p = 1; p <= 5; ++p) drawimg(sticker_pics[10 + p], sticker_x(p), 550);
@@ -321,6 +322,8 @@ void stickers_register() {
     loadstickerpictures();
     effect_hooks.sticker_picture = hook_sticker_picture;
     effect_hooks.stickereffect = &shine;
+    // The album's explanation is read over the album: stickers flying in fade away behind it.
+    effect_hooks.sticker_flight_alpha = [] { return 1.0f - 0.1f * static_cast<float>(album_help); };
 }
 
 void stickers_register_state() {
