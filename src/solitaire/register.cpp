@@ -117,6 +117,7 @@ void solitaire_register_state() {
     registry_int("cards_on_table", &cards_on_table);
     registry_int("cards_counted", &cards_counted);
     registry_table("cardbar_star", &cardbar_star[0][0], 17, 5);
+    registry_table("cardbar_star_x", cardbar_star_x.data(), 4);
     registry_int("any_playable", &any_playable);
     registry_int("undo_anim", &undo_anim);
     registry_int("deal_timer", &deal_timer);
