@@ -138,8 +138,7 @@ TEST_F(Help, EveryHelpClosesWithEscapeAndWithItsButton) {
         EXPECT_EQ(popup_state, 0) << id;
 
         open(id, 2, 1, true);
-        if (id == 511) click(screen_w - 220, screen_h - 80);
-        else click(screen_cx, screen_cy + 380);
+        click(screen_cx, screen_cy + 380);   // every help's button stands inside its panel
         EXPECT_EQ(popup_phase, 2) << id << " close button";
         frames(16);
     }

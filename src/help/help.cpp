@@ -209,7 +209,7 @@ float column_y(int k) { return cy() - 120 + 45.0f * k; }
 float talon_x() { return cx(); }
 float talon_y() { return cy() + 200; }
 float stable_x() { return cx() + 170; }
-float fan_x() { return cx() + 410; }
+float fan_x() { return cx() + 345; }   // the fan's bar (0.5 of its 524 px) ends inside the panel
 float fan_y() { return cy() + 205; }
 float fan_card_y() { return fan_y() - 30; }
 float rest_x() { return cx() + 330; }
@@ -293,7 +293,7 @@ void step_card_scene(int page, int t) {
 
 void draw_card_scene(int page) {
     if (page >= 7) {
-        if (pics.wildbar) drawimg_ex(pics.wildbar, fan_x(), fan_y(), 0, 0.6f, 0.6f, 0);
+        if (pics.wildbar) drawimg_ex(pics.wildbar, fan_x(), fan_y(), 0, 0.5f, 0.5f, 0);
         if (scene.fan) draw_card(face_of(scene.fan), fan_x(), fan_card_y(), 0.55f, -8);
     }
     for (int c = 0; c < 3; ++c) {
@@ -724,10 +724,12 @@ void popup_hidden_help() {
             const float sc = k < found ? 1.5f : 1.3f;
             drawimg_ex(pics.things, x, cy() - 110, 0, sc, sc, k);
         }
-        if (pics.magnifier) drawimg(pics.magnifier, still_pointer.x + 40, still_pointer.y + 40);
+        // The glass searches just below the thing it points at, so the thing itself stays in view.
+        if (pics.magnifier) drawimg(pics.magnifier, still_pointer.x + 85, still_pointer.y + 95);
     });
     tick(kLoop);
-    if (button(screen_w - 220, screen_h - 80, 21, 2, menutxt(s, 5)) == 3 || escape_now()) close_help();
+    // The button stands inside the panel like every help's, not over the scene's skip button.
+    if (button(screen_cx, screen_cy + 380, 3, 2, menutxt(s, 5)) == 3 || escape_now()) close_help();
     end_frame();
 }
 
