@@ -277,22 +277,18 @@ void m3_drawbar() {
         const int whole = std::min(v / 10, 36);
         for (int k = 1; k <= whole; ++k) drawframe(pic_bar10, 240.0f + 10 * k, 39, k - 1, 36);
         for (int p = std::max(10 * (v / 10), 1); p <= v && p < 360; ++p) drawframe(pic_bar1, 249.0f + p, 39, p - 1, 360);
-        drawtext(std::to_string(used) + " " + gametxt(6, 3), 285, 19, ALIGN_LEFT, 3);
-        // The star marks: the limit, the two-star and the three-star moves.
+        const std::string count = std::to_string(used) + " " + gametxt(6, 3);
+        drawtext(count, 285, 19, ALIGN_LEFT, 3);
+        const int count_right = 285 + textwidth_style(count, 3) + 6;
+        // The star marks: the limit, the two-star and the three-star moves. Their stars and numbers
+        // move aside where marks stand close together, as on the card bar.
         const int at[4] = {0, limit, L ? level_m3_star2[L] : 0, L ? level_m3_star3[L] : 0};
-        // Their numbers keep apart where two marks stand close together.
-        float label_x[4] = {0, 0, 0, 0};
-        for (int k = 1; k <= 3; ++k) label_x[k] = bar_x(limit, at[k]) - 2.0f;
-        for (int k = 2; k <= 3; ++k) {
-            const float gap = label_x[k] - label_x[k - 1];
-            if (gap < 36) {
-                label_x[k - 1] -= (36 - gap) / 2;
-                label_x[k] += (36 - gap) / 2;
-            }
-        }
+        std::array<int, 4> mark{};
+        for (int k = 1; k <= 3; ++k) mark[k] = bar_x(limit, at[k]);
+        const std::array<int, 4> spot = bar_star_spots(mark, 250, 610);
         for (int k = 1; k <= 3; ++k) {
-            const int x = bar_x(limit, at[k]);
-            drawimg(pic_barline, static_cast<float>(x), 35);
+            const int x = spot[k];
+            draw_bar_mark_line(pic_barline, mark[k], x, count_right);
             int& t = marker[k];
             if (t == 0 && used > at[k] && k > 1) {
                 t = 1;
@@ -304,7 +300,7 @@ void m3_drawbar() {
             if (fade > 0) {
                 SetAlpha(a * fade);
                 drawimg(k == 1 ? pic_starempty : pic_starfull, x + 1.0f, 80);
-                drawtext(std::to_string(at[k]), label_x[k], 67, ALIGN_CENTRE, 1);
+                drawtext(std::to_string(at[k]), x - 2.0f, 67, ALIGN_CENTRE, 1);
                 SetAlpha(a);
             }
         }

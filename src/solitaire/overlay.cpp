@@ -129,18 +129,7 @@ int cardbar_mark_x(int T, int limit) {
 }
 
 std::array<int, 4> cardbar_star_spots(const std::array<int, 4>& mark_x) {
-    constexpr int gap = 48;                 // a star is 44 px wide
-    constexpr int lo = 249 + 22, hi = 249 + CARDBAR_W;
-    std::array<int, 3> order{1, 2, 3};
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return mark_x[a] < mark_x[b]; });
-    std::array<int, 4> x = mark_x;
-    for (int i : order) x[i] = std::clamp(x[i], lo, hi);
-    // From the right end leftwards each star keeps its gap to the one after it, then from the left
-    // end rightwards: three stars take 96 px of the bar's 360, so both passes always fit.
-    for (int k = 1; k >= 0; --k) x[order[k]] = std::min(x[order[k]], x[order[k + 1]] - gap);
-    x[order[0]] = std::max(x[order[0]], lo);
-    for (int k = 1; k <= 2; ++k) x[order[k]] = std::max(x[order[k]], x[order[k - 1]] + gap);
-    return x;
+    return bar_star_spots(mark_x, 249 + 22, 249 + CARDBAR_W);
 }
 
 int combobar_target(int best) {
@@ -198,18 +187,7 @@ void cardbar() {
     const std::array<int, 4> spot = cardbar_star_spots(mark);
     for (int i = 1; i <= 3; ++i) {
         const int x = spot[i];
-        const float dx = static_cast<float>(x - mark[i]);
-        // A line that would cross the count is cut off under the count's letters.
-        const bool under_count = std::min(mark[i], x) - 8 < count_right;
-        if (under_count) SetViewport(0, 50, screen_w, screen_h - 50);
-        if (dx == 0) {
-            drawimg(pic_cardline, static_cast<float>(x), 35);
-        } else {
-            const float len = std::sqrt(64.0f * 64.0f + dx * dx);
-            const float turn = -std::atan2(dx, 64.0f) * 57.29578f;
-            drawimg_ex(pic_cardline, mark[i] + 0.5f * dx, 35, turn, 1.0f, len / 64.0f, 0);
-        }
-        if (under_count) SetViewport(0, 0, screen_w, screen_h);
+        draw_bar_mark_line(pic_cardline, mark[i], x, count_right);
         int& t = cardbar_star[P][i];
         // The count means nothing before the table is dealt and counted.
         if (t == 0 && counted && c <= limits[i]) {

@@ -54,6 +54,15 @@ enum { ALIGN_LEFT = 1, ALIGN_RIGHT = 2, ALIGN_CENTRE = 3 };
 extern std::array<Font, 20> font;   // by text style; styles 4 and 7 use the built-in font
 void loadfonts();
 int textwidth_style(const std::string& text, int style);
+
+// The star marks of a level's progress bar (the card bar, the match-3 moves bar): where the three
+// stars hang (index 1..3) for marks at mark_x[1..3] -- under their marks where there is room, spread
+// apart just enough that no two stars or their numbers touch, between lo and hi, in their order --
+// and the line from a mark down to its star (12 px under the bar's top at y 3, the star's top at
+// y 67), leaning where the star moved aside and cut off below the bar's text where it would cross
+// it (the text ends at text_right).
+std::array<int, 4> bar_star_spots(const std::array<int, 4>& mark_x, int lo, int hi);
+void draw_bar_mark_line(const Image& line, int mark_x, int star_x, int text_right);
 // The colour a text style draws in (0..1 each); style 11 is the ink of text on parchment panels.
 void text_style_colour(int style, float& r, float& g, float& b);
 void drawtext(const std::string& text, float x, float y, int align, int style);

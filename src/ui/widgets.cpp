@@ -1,4 +1,6 @@
 // Buttons, the popup layer and the hint labels.
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "app/state.h"
@@ -246,4 +248,32 @@ void drawhints() {
         if (!hint_text[k].empty()) drawtext(hint_text[k], static_cast<float>(hint_x[k]), ly - 11, ALIGN_CENTRE, 1);
     }
     SetAlpha(a);
+}
+
+std::array<int, 4> bar_star_spots(const std::array<int, 4>& mark_x, int lo, int hi) {
+    constexpr int gap = 48;   // a star is 44 px wide
+    std::array<int, 3> order{1, 2, 3};
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return mark_x[a] < mark_x[b]; });
+    std::array<int, 4> x = mark_x;
+    for (int i : order) x[i] = std::clamp(x[i], lo, hi);
+    // From the right end leftwards each star keeps its gap to the one after it, then from the left
+    // end rightwards: three stars take 96 px of a bar's 360, so both passes always fit.
+    for (int k = 1; k >= 0; --k) x[order[k]] = std::min(x[order[k]], x[order[k + 1]] - gap);
+    x[order[0]] = std::max(x[order[0]], lo);
+    for (int k = 1; k <= 2; ++k) x[order[k]] = std::max(x[order[k]], x[order[k - 1]] + gap);
+    return x;
+}
+
+void draw_bar_mark_line(const Image& line, int mark_x, int star_x, int text_right) {
+    const float dx = static_cast<float>(star_x - mark_x);
+    const bool under_text = std::min(mark_x, star_x) - 8 < text_right;
+    if (under_text) SetViewport(0, 50, screen_w, screen_h - 50);
+    if (dx == 0) {
+        drawimg(line, static_cast<float>(star_x), 35);
+    } else {
+        const float len = std::sqrt(64.0f * 64.0f + dx * dx);
+        const float turn = -std::atan2(dx, 64.0f) * 57.29578f;
+        drawimg_ex(line, mark_x + 0.5f * dx, 35, turn, 1.0f, len / 64.0f, 0);
+    }
+    if (under_text) SetViewport(0, 0, screen_w, screen_h);
 }
