@@ -48,7 +48,9 @@ $key
 +60 screenshot $out/album.png
 +5 quit
 SCRIPT
-        xvfb-run -a -s "-screen 0 ${size}x24" "$game" --developer --fullscreen --seed 9 --user-dir "$out/user" \
+        # As in lib/screens.sh: what the GL driver keeps until exit would show as leaks without names;
+        # our own leaks are caught by every headless run.
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" xvfb-run -a -s "-screen 0 ${size}x24" "$game" --developer --fullscreen --seed 9 --user-dir "$out/user" \
             --script "$out/s.txt" --frames 20000 > "$out/log.txt" 2>&1 || { fail "$tag: the game exited $?"; grep -E "waitfor|expect" "$out/log.txt" | tail -3; continue; }
         for f in shop bar win album; do [ -f "$out/$f.png" ] || fail "$tag: no $f.png"; done
         [ -f "$out/album.png" ] || continue
