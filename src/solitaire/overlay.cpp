@@ -246,6 +246,8 @@ void combobar() {
     }
 }
 
+int talon_counter_x(int P) { return talon_x - 2 * (P >= 0 ? layout_cards[P] : 52) - 98; }
+
 void talon_counter() {
     const int P = table_player();
     if (P < 0) return;
@@ -253,7 +255,7 @@ void talon_counter() {
     if (levelframe <= 1) talon_counter_y = static_cast<float>(screen_h + 80);
     const float target = static_cast<float>(n < 1 ? screen_h + 100 : talon_y);
     talon_counter_y += (target - talon_counter_y) * 0.05f;
-    const float x = static_cast<float>(talon_x - 2 * layout_cards[P] - 98);
+    const float x = static_cast<float>(talon_counter_x(P));
     drawimg(pic_cardometer, x, talon_counter_y);
     drawtext(std::to_string(std::max(n, 0)), x, talon_counter_y - 17, ALIGN_CENTRE, 2);
 }

@@ -79,8 +79,7 @@ void end_frame() { baseball_on = shotgun_on = bowling_on = joker_on = 0; }
 
 // The level's name as it starts: at the bottom left, clear of the cards and of the talon's counter.
 TitleSpot solitaire_title_spot() {
-    const int P = table_player();
-    const int counter_left = talon_x - 2 * (P >= 0 ? layout_cards[P] : 52) - 98 - 40;
+    const int counter_left = talon_counter_x(table_player()) - 40;
     return TitleSpot{40.0f, 905.0f, ALIGN_LEFT, std::clamp(counter_left - 40 - 30, 200, 640)};
 }
 

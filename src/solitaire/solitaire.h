@@ -146,6 +146,7 @@ void solitaireui();
 void cardbar();
 void combobar();
 void talon_counter();
+int talon_counter_x(int P);   // the middle of the talon's counter (it stands left of the deck)
 
 // ---------------------------------------------------------------------------------------------
 // The wild-card bar, the extra bar and the power-ups.
